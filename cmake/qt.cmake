@@ -1,0 +1,1 @@
+# The Qt window (src/qt), its program and its tests.

@@ -1,0 +1,7 @@
+#include "measures/texttemperatur.h"
+
+namespace el {
+
+void Texttemperatur_Click(Sitzung&, View&) {}
+
+}  // namespace el

@@ -1,0 +1,81 @@
+#include "window/hauptfenster.h"
+
+#include "coding/codierung.h"
+#include "input/vorlagen.h"
+#include "measures/bericht.h"
+#include "measures/parameter.h"
+#include "measures/texttemperatur.h"
+#include "window/fenster_handler.h"
+
+namespace el {
+
+Handler handlerFor(Ctl c, Event e) {
+  if (e == Event::Change) {
+    switch (c) {
+      case Ctl::VScroll1:
+        return VScroll1_Change;
+      case Ctl::VScroll2:
+        return VScroll2_Change;
+      case Ctl::VScroll3:
+        return VScroll3_Change;
+      case Ctl::VScroll4:
+        return VScroll4_Change;
+      default:
+        return nullptr;
+    }
+  }
+  switch (c) {
+    case Ctl::Uebernehmen:
+      return Uebernehmen_Click;
+    case Ctl::Label4:
+      return Label4_Click;
+    case Ctl::Label6:
+      return Label6_Click;
+    case Ctl::Label1:
+      return Label1_Click;
+    case Ctl::Label10:
+      return Label10_Click;
+    case Ctl::Label8:
+      return Label8_Click;
+    case Ctl::Label9:
+      return Label9_Click;
+    case Ctl::Werte:
+      return Werte_Click;
+    case Ctl::Verteilung:
+      return Verteilung_Click;
+    case Ctl::Nutzen:
+      return Nutzen_Click;
+    case Ctl::Ausgabe:
+      return Ausgabe_Click;
+    case Ctl::Auffaelligkeit:
+      return Auffaelligkeit_Click;
+    case Ctl::Bongard_Weiss:
+      return Bongard_Weiss_Click;
+    case Ctl::AlphaEntropie:
+      return AlphaEntropie_Click;
+    case Ctl::Texttemperatur:
+      return Texttemperatur_Click;
+    case Ctl::shannon1:
+      return shannon1_Click;
+    case Ctl::shannon:
+      return shannon_Click;
+    case Ctl::Lange_Baum:
+      return Lange_Baum_Click;
+    case Ctl::Fano:
+      return Fano_Click;
+    case Ctl::Huffmann:
+      return Huffmann_Click;
+    case Ctl::Huffmann3:
+      return Huffmann3_Click;
+    case Ctl::Feldgroesse:
+      return Feldgroesse_Click;
+    default:
+      return nullptr;
+  }
+}
+
+void Hauptfenster::event(Ctl c, Event e) {
+  if (Handler h = handlerFor(c, e)) h(sitzung_, view_);
+}
+
+}  // namespace el
