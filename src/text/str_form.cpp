@@ -1,0 +1,62 @@
+// Str form of singles, doubles, ints and four-place fixed-point values.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "text/dezimal.h"
+#include "text/konvertierung.h"
+
+namespace el {
+
+namespace {
+
+// Writes a finite value with at most `stellen` significant digits. The digits come
+// from std::to_chars, which rounds the exact binary value correctly with ties to even;
+// the form (fixed or exponent) is decided from the exponent after that rounding.
+template <class T>
+std::string strFormGleitend(T x, int stellen) {
+  // Special case: infinity and NaN never reach here from the program; just do not crash.
+  if (std::isnan(x)) return " nan";
+  if (std::isinf(x)) return x < 0 ? "-inf" : " inf";
+  // Special case: zero, including -0, prints as " 0".
+  if (x == 0) return " 0";
+
+  const std::string vorzeichen = std::signbit(x) ? "-" : " ";
+  const Dezimal d = dezimalZiffern(std::fabs(x), stellen);
+  return vorzeichen + dezimalText(d, stellen);
+}
+
+}  // namespace
+
+std::string strForm(float x) {
+  return strFormGleitend(x, 7);
+}
+
+std::string strForm(double x) {
+  return strFormGleitend(x, 15);
+}
+
+std::string strForm(int x) {
+  std::string text = std::to_string(x);
+  return x >= 0 ? " " + text : text;
+}
+
+std::string strForm(Fest4 x) {
+  // Special case: zero.
+  if (x.zehntausendstel == 0) return " 0";
+  const bool negativ = x.zehntausendstel < 0;
+  // Magnitude in unsigned arithmetic, so that the most negative value does not overflow.
+  const std::uint64_t betrag = negativ ? 0 - static_cast<std::uint64_t>(x.zehntausendstel)
+                                       : static_cast<std::uint64_t>(x.zehntausendstel);
+  const std::uint64_t ganz = betrag / 10000;
+  std::string bruch = std::to_string(betrag % 10000 + 10000).substr(1);  // four digits
+  while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();
+
+  std::string text = negativ ? "-" : " ";
+  if (ganz != 0) text += std::to_string(ganz);  // no digit before "." below 1
+  if (!bruch.empty()) text += "." + bruch;
+  return text;
+}
+
+}  // namespace el
