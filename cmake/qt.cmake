@@ -1,1 +1,66 @@
-# The Qt window (src/qt), its program and its tests.
+# The Qt window (src/qt), its program and its tests, installation and the Debian package.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+
+# The adapter: the View over Qt widgets and the main window. No logic lives here.
+file(GLOB EL_QT_SOURCES CONFIGURE_DEPENDS src/qt/*.cpp src/qt/*.h)
+add_library(entropielabor_qt STATIC ${EL_QT_SOURCES})
+set_target_properties(entropielabor_qt PROPERTIES AUTOMOC ON)
+target_include_directories(entropielabor_qt PUBLIC src)
+target_link_libraries(entropielabor_qt PUBLIC entropielabor_core Qt6::Widgets)
+qt_add_resources(entropielabor_qt "entropielabor_icon" PREFIX "/" BASE packaging
+  FILES packaging/entropielabor.png)
+
+add_executable(entropielabor app/entropielabor.cpp)
+target_link_libraries(entropielabor PRIVATE entropielabor_qt)
+
+# GUI tests: real widgets on the offscreen platform.
+file(GLOB EL_GUI_TEST_SOURCES CONFIGURE_DEPENDS tests/gui/*.cpp tests/gui/*.h)
+add_executable(entropielabor_gui_tests ${EL_GUI_TEST_SOURCES})
+set_target_properties(entropielabor_gui_tests PROPERTIES AUTOMOC ON)
+target_include_directories(entropielabor_gui_tests PRIVATE tests)
+target_link_libraries(entropielabor_gui_tests PRIVATE entropielabor_qt Qt6::Test)
+add_test(NAME entropielabor_gui_tests COMMAND entropielabor_gui_tests)
+set_tests_properties(entropielabor_gui_tests PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+# Without a display the window program names the headless driver and fails.
+add_test(NAME entropielabor_ohne_display
+  COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\"; echo status=$?"
+          $<TARGET_FILE:entropielabor>)
+set_tests_properties(entropielabor_ohne_display PROPERTIES
+  PASS_REGULAR_EXPRESSION "no display found.*entropielabor-skript\nstatus=[1-9]")
+
+# The picture of the window for the documentation (scripts/screenshot.sh); not installed.
+add_executable(entropielabor-foto tests/gui/foto/fenster_foto.cpp)
+target_link_libraries(entropielabor-foto PRIVATE entropielabor_qt)
+
+# Installation: both programs, the desktop entry and the icon.
+include(GNUInstallDirs)
+install(TARGETS entropielabor entropielabor-skript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/entropielabor.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/entropielabor.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES packaging/entropielabor.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+
+# cpack -G DEB: the Qt runtime libraries by dpkg-shlibdeps, the fonts by name.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "entropielabor")
+set(CPACK_PACKAGE_VENDOR "Entropielabor")
+set(CPACK_PACKAGE_CONTACT "Entropielabor <entropielabor@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Teaching tool for information theory: entropy, source codes (German UI)")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Enter a discrete distribution and see its entropy terms, the Bongard-Weiss and alpha\n\
+entropies, a power-law fit and six source codes (Shannon, Fano, Huffman and others)\n\
+with their mean code lengths. Includes entropielabor-skript, which runs sessions\n\
+of window commands without a display.")
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,5 +1,6 @@
 // The six coding commands of the menu Codierungsart. Each gives every listed symbol a
-// code word, computes CodeAufwand and shows the report in mode 5.
+// code word, computes CodeAufwand and shows the report in mode 5. With no listed symbol
+// no word is written and CodeAufwand is 0. Words of unlisted rows are left alone.
 #pragma once
 
 #include "state/sitzung.h"

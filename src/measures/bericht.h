@@ -1,4 +1,5 @@
 // The entropy terms and the report: the only writer of Anzeige and Label5.
+// Builds and shows the report text; the mode commands only set parameters and Modus.
 #pragma once
 
 #include "state/sitzung.h"

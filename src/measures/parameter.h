@@ -1,4 +1,5 @@
 // The mode commands of the menu Spezielle and the deviation and alpha panels.
+// They set Modus and the parameters and run the report; the report itself computes.
 #pragma once
 
 #include "state/sitzung.h"

@@ -1,6 +1,6 @@
 #include "state/sitzung.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "text/konvertierung.h"
 
@@ -19,20 +19,14 @@ void ZeichenBelegen(Sitzung& s) {
 }
 
 void Sortieren(Sitzung& s) {
-  // Exchange passes until one makes no exchange; neighbours are exchanged only when the
-  // first is strictly less probable, so equal probabilities keep their order.
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 0; i < s.Letzter; ++i) {
-      const float a = s.Wahrsch[s.Reihe[i]][0];
-      const float b = s.Wahrsch[s.Reihe[i + 1]][0];
-      if (a < b) {
-        std::swap(s.Reihe[i], s.Reihe[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
+  // Descending by probability and stable: rows of equal probability keep their order.
+  // This is the order that exchange passes give (exchanging neighbours only when the
+  // first is strictly less probable, until a pass exchanges nothing), in n log n: after
+  // a Huffman command the list can be far from sorted. Probabilities are never NaN.
+  if (s.Letzter < 1) return;
+  std::stable_sort(
+      s.Reihe.begin(), s.Reihe.begin() + (s.Letzter + 1),
+      [&s](std::int16_t a, std::int16_t b) { return s.Wahrsch[a][0] > s.Wahrsch[b][0]; });
 }
 
 }  // namespace el

@@ -10,8 +10,8 @@ Dezimal dezimalZiffern(double betrag, int stellen) {
   // "d.ddddde+XX": to_chars rounds the exact binary value, ties to even. A float
   // widens to double exactly, so this serves singles as well.
   char puffer[64];
-  const auto ergebnis =
-      std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
+  const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, betrag,
+                                      std::chars_format::scientific, stellen - 1);
   const std::string text(puffer, ergebnis.ptr);
 
   const std::size_t e = text.find('e');

@@ -21,6 +21,7 @@ namespace el {
 // rounded from the binary value, ties to even. Exponent form (mantissa without trailing
 // zeros, "E", sign, at least two exponent digits) exactly when the decimal exponent
 // after rounding is below -4 or not below the digit count. -0 prints as " 0".
+// Infinity and NaN (which callers keep away) print as " inf", "-inf", " nan".
 //   strForm(0.5f) -> " .5"        strForm(1e-7f) -> " 1E-07"      strForm(-0.25f) -> "-.25"
 //   strForm(0.2560003f) -> " .2560003"                strForm(1.5e15) -> " 1.5E+15"
 //   strForm(1.5849625007211563) -> " 1.58496250072116"  strForm(11) -> " 11"
@@ -46,7 +47,8 @@ std::string maskForm(T, int) = delete;
 // an optional sign, digits with an optional "." (at least one digit in all), then an
 // optional exponent (E or e, optional sign, at least one digit; otherwise the letter
 // ends the number). Any other character ends it (a comma, the CR of a line end).
-// No leading number gives 0. Correctly rounded to double; overflow gives +-infinity.
+// No leading number gives 0. Correctly rounded to double; overflow gives +-infinity,
+// underflow +-0 or the nearest subnormal; "-0" gives -0.0. Any bytes are safe.
 //   val(" .5\r") -> 0.5   val("5.") -> 5   val(".") -> 0   val("0,5") -> 0   val("1e999") -> inf
 //   val("+.5e-3") -> 0.0005   val("2e") -> 2   val("abc") -> 0
 double val(std::string_view text);
@@ -54,16 +56,19 @@ double val(std::string_view text);
 // Find: the 1-based position of the first occurrence of needle in text at or after the
 // 1-based position start; 0 when there is none.
 //   find(1, "a\tb", "\t") -> 2    find(3, "a\tb", "\t") -> 0
+// Start 0 counts as 1; an empty needle is found at the start (0 beyond the end + 1).
 std::size_t find(std::size_t start, std::string_view text, std::string_view needle);
 
 // Part of a text: at most length characters from the 1-based position start on; empty
 // when start lies beyond the end.
 //   mid("abcdef", 2, 3) -> "bcd"   mid("abc", 3, 9) -> "c"   mid("abc", 5, 1) -> ""
+// Start 0 counts as 1.
 std::string mid(std::string_view text, std::size_t start, std::size_t length);
 
 // Round to integer, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 long long roundHalfEven(double x);
 // Truncate toward zero: 2.7 -> 2, -2.7 -> -2.
+// Both saturate outside the range of long long; NaN gives 0.
 long long truncate(double x);
 
 }  // namespace el

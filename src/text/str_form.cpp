@@ -1,5 +1,4 @@
 // Str form of singles, doubles, ints and four-place fixed-point values.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>

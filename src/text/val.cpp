@@ -35,8 +35,8 @@ double val(std::string_view text) {
 
   // Significant digits (leading zeros dropped) and the decimal exponent of the first one.
   std::string ziffern;
-  long long ersteExp = 0;  // exponent of the first significant digit
-  long long ganzStellen = 0;  // integer digits after leading zeros
+  long long ersteExp = 0;              // exponent of the first significant digit
+  long long ganzStellen = 0;           // integer digits after leading zeros
   long long fuehrendeBruchNullen = 0;  // zeros after "." before the first significant digit
   bool ziffernGesehen = false;
 
@@ -83,8 +83,8 @@ double val(std::string_view text) {
   }
 
   const double null = negativ ? -0.0 : 0.0;
-  const double unendlich = negativ ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
+  const double unendlich =
+      negativ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   // Special case: all digits zero ("0", "-0", "0.000e5") reads as a signed zero.
   if (ziffern.empty()) return null;
 

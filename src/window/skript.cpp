@@ -1,12 +1,227 @@
 #include "window/skript.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/hauptfenster.h"
+#include "window/headless_view.h"
+#include "window/zustand.h"
 
 namespace el {
+namespace {
 
-int skriptAusfuehren(std::istream&, std::ostream&) {
-  return 0;
-}  // TODO(driver)
+using Json = nlohmann::ordered_json;
+
+bool istLeerraum(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+bool istTrenner(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view beschnitten(std::string_view z) {
+  while (!z.empty() && istLeerraum(z.front())) z.remove_prefix(1);
+  while (!z.empty() && istLeerraum(z.back())) z.remove_suffix(1);
+  return z;
+}
+
+// The first words of a command, and for each the rest of the line after it. No command
+// takes more than three words, so the split stops at the fourth: that one only tells
+// that there are too many.
+struct Wort {
+  std::string_view text;
+  std::string_view rest;  // everything after the word and the blanks that follow it
+};
+
+std::vector<Wort> woerter(std::string_view z) {
+  constexpr std::size_t kHoechstens = 4;
+  std::vector<Wort> w;
+  std::size_t i = 0;
+  while (i < z.size() && w.size() < kHoechstens) {
+    while (i < z.size() && istTrenner(z[i])) ++i;
+    if (i == z.size()) break;
+    const std::size_t anfang = i;
+    while (i < z.size() && !istTrenner(z[i])) ++i;
+    std::size_t naechstes = i;
+    while (naechstes < z.size() && istTrenner(z[naechstes])) ++naechstes;
+    w.push_back({z.substr(anfang, i - anfang), z.substr(naechstes)});
+  }
+  return w;
+}
+
+// A whole number: an optional sign and ASCII digits only, at least one digit. Values
+// far beyond any bar's range saturate, so that they are refused as out of range.
+std::optional<long long> ganzeZahl(std::string_view w) {
+  bool negativ = false;
+  if (!w.empty() && (w.front() == '+' || w.front() == '-')) {
+    negativ = w.front() == '-';
+    w.remove_prefix(1);
+  }
+  if (w.empty()) return std::nullopt;
+  constexpr long long kGrenze = 1'000'000'000'000LL;
+  long long n = 0;
+  for (char c : w) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (n < kGrenze) n = n * 10 + (c - '0');
+  }
+  return negativ ? -n : n;
+}
+
+// Line ends as the window's text box holds them: CR LF, a lone LF and a lone CR all
+// become CR LF.
+std::string zeilenendenNormalisiert(const std::string& t) {
+  std::string r;
+  r.reserve(t.size() + t.size() / 8);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\r') {
+      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      r += "\r\n";
+    } else if (t[i] == '\n') {
+      r += "\r\n";
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
+// TEXT of `type`: exactly one JSON string literal, nothing before or after it.
+std::optional<std::string> jsonText(std::string_view rest) {
+  if (rest.empty() || rest.front() != '"') return std::nullopt;
+  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_string()) return std::nullopt;
+  return j.get<std::string>();
+}
+
+class Sitzungslauf {
+ public:
+  explicit Sitzungslauf(std::ostream& out) : out_(out) { view_.setEventSink(&fenster_); }
+
+  void zeile(std::string_view roh, std::uint64_t nummer) {
+    const std::string_view z = beschnitten(roh);
+    // Empty lines and comments.
+    if (z.empty() || z.front() == '#') return;
+    nummer_ = nummer;
+    const std::vector<Wort> w = woerter(z);
+    const std::string_view befehl = w.front().text;
+    if (befehl == "click") {
+      click(w);
+    } else if (befehl == "scroll") {
+      scroll(w);
+    } else if (befehl == "type") {
+      type(w);
+    } else if (befehl == "get") {
+      get(w);
+    } else if (befehl == "state") {
+      if (w.size() != 1) return ablehnen("state takes no arguments");
+      ausgeben(zustandAlle(view_));
+    } else {
+      ablehnen("unknown command");
+    }
+  }
+
+  bool abgelehnt() const { return abgelehnt_; }
+
+ private:
+  void click(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: click NAME");
+    const std::optional<Ctl> c = name(w[1].text);
+    if (!c) return;
+    const Steuerelement& s = steuerelement(*c);
+    if (s.kind == Kind::Menu && s.parent) {
+      // A sub-entry is reachable only through its top-level entry.
+      if (!view_.isShown(*s.parent)) {
+        return ablehnen("menu " + std::string(steuerelement(*s.parent).name) + " is hidden");
+      }
+    } else if (!view_.isShown(*c)) {
+      return ablehnen(std::string(s.name) + " is hidden");
+    }
+    // Controls without a Click handler (text boxes, scroll bars, plain labels, menus
+    // that only open their sub-entries) do nothing.
+    fenster_.event(*c, Event::Click);
+  }
+
+  void scroll(const std::vector<Wort>& w) {
+    if (w.size() != 3) return ablehnen("usage: scroll NAME VALUE");
+    const std::optional<Ctl> c = name(w[1].text);
+    if (!c) return;
+    const Steuerelement& s = steuerelement(*c);
+    if (s.kind != Kind::ScrollBar) return ablehnen(std::string(s.name) + " is no scroll bar");
+    if (!view_.isShown(*c)) return ablehnen(std::string(s.name) + " is hidden");
+    const std::optional<long long> wert = ganzeZahl(w[2].text);
+    if (!wert) return ablehnen("value is not a whole number");
+    if (*wert < s.min || *wert > s.max) {
+      return ablehnen("value out of range " + std::to_string(s.min) + " to " +
+                      std::to_string(s.max));
+    }
+    // The Change runs inside setValue, and only when the value differs.
+    view_.setValue(*c, static_cast<int>(*wert));
+  }
+
+  void type(const std::vector<Wort>& w) {
+    if (w.size() < 3) return ablehnen("usage: type NAME TEXT");
+    const std::optional<Ctl> c = name(w[1].text);
+    if (!c) return;
+    const Steuerelement& s = steuerelement(*c);
+    if (s.kind != Kind::TextBox) return ablehnen(std::string(s.name) + " is no text box");
+    if (!view_.isShown(*c)) return ablehnen(std::string(s.name) + " is hidden");
+    if (s.readOnly) return ablehnen(std::string(s.name) + " is read-only");
+    const std::optional<std::string> text = jsonText(w[1].rest);
+    if (!text) return ablehnen("TEXT is not one JSON string literal");
+    // Typing runs no handler.
+    view_.setText(*c, zeilenendenNormalisiert(*text));
+  }
+
+  void get(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: get NAME");
+    const std::optional<Ctl> c = name(w[1].text);
+    if (!c) return;
+    ausgeben(zustand(view_, *c));
+  }
+
+  // The control of that name; refuses the command when there is none.
+  std::optional<Ctl> name(std::string_view n) {
+    const std::optional<Ctl> c = ctlByName(n);
+    if (!c) ablehnen("unknown name");
+    return c;
+  }
+
+  void ablehnen(const std::string& meldung) {
+    abgelehnt_ = true;
+    Json j;
+    j["error"] = meldung;
+    j["line"] = nummer_;
+    ausgeben(j);
+  }
+
+  void ausgeben(const Json& j) {
+    // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
+    out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
+    out_.flush();
+  }
+
+  std::ostream& out_;
+  HeadlessView view_;
+  Hauptfenster fenster_{view_};
+  std::uint64_t nummer_ = 0;
+  bool abgelehnt_ = false;
+};
+
+}  // namespace
+
+int skriptAusfuehren(std::istream& in, std::ostream& out) {
+  Sitzungslauf lauf(out);
+  std::string zeile;
+  std::uint64_t nummer = 0;
+  while (std::getline(in, zeile)) lauf.zeile(zeile, ++nummer);
+  return lauf.abgelehnt() ? 1 : 0;
+}
 
 }  // namespace el

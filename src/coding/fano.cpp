@@ -1,0 +1,94 @@
+// The Fano code: the list is split again and again, depth-first, where the running sum
+// comes closest to half of the part being split; the upper part gets "1", the lower "0".
+#include <cstdint>
+
+#include "coding/codierung.h"
+#include "coding/vertrag.h"
+
+namespace el {
+
+using codierung::anzahl;
+using codierung::wahrsch;
+using codierung::wort;
+
+void Fano_Click(Sitzung& s, View& v) {
+  codierung::beginnen(s, true);
+  const int n = anzahl(s);
+
+  int anfang = 0;  // start of the segment on top of the stack
+  int zeiger = 0;  // index of the top entry of Stapel
+  s.Stapel[0] = static_cast<std::int16_t>(n);
+  bool ersteTeilung = true;  // the first split targets 0.5 and subtracts in double
+  float ziel = 0;            // target of every later split: half a single-precision sum
+  int b = 0;                 // crossing position; kept from one split to the next
+
+  for (;;) {
+    const int ende = s.Stapel[zeiger];
+    if (ende > anfang + 1) {
+      // Walk until the running sum reaches the target. When it never does (only at the
+      // first split, if the list sums below 0.5), b keeps its value and B, S are the
+      // sums before and after the last position.
+      float summeVor = 0;  // B
+      float summe = 0;     // S
+      for (int i = anfang; i < ende; ++i) {
+        summeVor = summe;
+        summe = summe + wahrsch(s, i);
+        if (ersteTeilung ? static_cast<double>(summe) >= 0.5 : summe >= ziel) {
+          b = i;
+          break;
+        }
+      }
+      bool nachOben;  // the crossing symbol joins the upper part
+      if (ersteTeilung) {
+        const double fehlt = 0.5 - static_cast<double>(summeVor);
+        const double ueber = static_cast<double>(summe) - 0.5;
+        nachOben = fehlt > ueber;
+      } else {
+        const float fehlt = ziel - summeVor;
+        const float ueber = summe - ziel;
+        nachOben = fehlt > ueber;
+      }
+      int d = nachOben ? b + 1 : b;
+      float naechstesZiel = nachOben ? summe / 2 : summeVor / 2;
+
+      if (d <= anfang) {
+        // Empty upper part: the crossing symbol goes up instead. Left as it is, the same
+        // split would repeat for ever while the words grow.
+        d = anfang + 1;
+        naechstesZiel = summe / 2;
+      } else if (d >= ende && !ersteTeilung) {
+        // Empty lower part at a later split: the crossing symbol goes down. Halving a
+        // subnormal total rounds up, so without this the same split could repeat for
+        // ever (the list need not be sorted after Verteilung).
+        d = b;
+        naechstesZiel = summeVor / 2;
+      }
+      if (d > ende) d = ende;  // b never lies beyond the segment; keeps the walk bounded
+
+      for (int i = anfang; i < ende; ++i) wort(s, i) += i < d ? '1' : '0';
+
+      // An empty lower part at the first split (".25 .25") keeps its effect:
+      // the same segment is split again with the new target. Its end is already on top,
+      // so nothing is pushed; pushing a copy would only add an empty segment and could
+      // carry the pointer past the last entry. Every push has anfang < d < ende, so the
+      // entries strictly decrease from N and the pointer stays below N <= 256.
+      if (d < ende) {
+        ++zeiger;
+        s.Stapel[zeiger] = static_cast<std::int16_t>(d);
+      }
+      ziel = naechstesZiel;
+      ersteTeilung = false;
+    } else {
+      // At most one symbol: finished. Go on with the lower part of an earlier split.
+      anfang = ende;
+      --zeiger;
+      if (zeiger < 0) break;
+      float total = 0;
+      for (int i = anfang; i < s.Stapel[zeiger]; ++i) total = total + wahrsch(s, i);
+      ziel = total / 2;
+    }
+  }
+  codierung::abschliessen(s, v);
+}
+
+}  // namespace el

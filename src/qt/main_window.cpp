@@ -1,0 +1,236 @@
+#include "qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
+
+#include "qt/clickable_label.h"
+
+namespace el::qt {
+namespace {
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor farbe(Colour c) {
+  switch (c) {
+    case Colour::Cyan:
+      return {0, 255, 255};
+    case Colour::Green:
+      return {0, 255, 0};
+    case Colour::Yellow:
+      return {255, 255, 0};
+    case Colour::LightYellow:
+      return {255, 255, 128};
+    case Colour::Red:
+      return {255, 0, 0};
+    case Colour::ScrollBarSystem:
+      // Qt has no role for the colour of scroll bars; the button colour is its
+      // closest relative in every style.
+      return QApplication::palette().color(QPalette::Button);
+    case Colour::None:
+      break;
+  }
+  return {};
+}
+
+Qt::Alignment ausrichtung(Align a) {
+  return a == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Sets the background of a widget to the control's colour; Colour::None keeps the
+// style's own.
+void faerben(QWidget* w, Colour c, QPalette::ColorRole role) {
+  if (c == Colour::None) return;
+  QPalette pal = w->palette();
+  pal.setColor(role, farbe(c));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// A keyboard mnemonic for a menu caption: "&" before its first letter that no earlier
+// entry of the same menu uses. Only the Qt caption carries it; the caption of the
+// layout table stays as it is.
+QString mitKuerzel(const QString& caption, QSet<QChar>& vergeben) {
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    const QChar ch = caption[i].toLower();
+    if (!ch.isLetterOrNumber() || vergeben.contains(ch)) continue;
+    vergeben.insert(ch);
+    return caption.left(i) + u'&' + caption.mid(i);
+  }
+  return caption;
+}
+
+bool hatUntereintraege(Ctl c) {
+  for (const Steuerelement& s : steuerelemente()) {
+    if (s.parent == c) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int pixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QFont schrift(double pt) {
+  QFont f;
+  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                 QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setWeight(QFont::Normal);
+  f.setPixelSize(qRound(pt * 96.0 / 72.0));
+  return f;
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(qs(kFensterTitel));
+  setWindowIcon(QIcon(QStringLiteral(":/entropielabor.png")));
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+  client->setFont(schrift(9.75));
+  setCentralWidget(client);
+
+  for (const Steuerelement& s : steuerelemente()) {
+    if (s.kind == Kind::Menu) continue;
+    QWidget* w = makeControl(s, client);
+    w->setObjectName(qs(s.name));
+    w->setGeometry(pixels(s.left), pixels(s.top), pixels(s.width), pixels(s.height));
+    // Every control's flag is set explicitly, so "is shown" holds before the window
+    // first appears as well.
+    w->setVisible(s.shownAtStart);
+    widgets_[index(s.id)] = w;
+  }
+  makeMenus();
+
+  // Nothing moves on resizing: the window keeps the size of menu bar and client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(pixels(kFensterLeft), pixels(kFensterTop));
+}
+
+QWidget* MainWindow::makeControl(const Steuerelement& s, QWidget* parent) {
+  const Ctl c = s.id;
+  switch (s.kind) {
+    case Kind::TextBox: {
+      if (s.multiLine) {
+        auto* t = new QPlainTextEdit(parent);
+        t->setFont(schrift(s.fontPt));
+        t->setPlainText(qs(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        t->setReadOnly(s.readOnly);
+        t->setTabChangesFocus(false);  // Tab types a TAB, the column separator of the input
+        t->setLineWrapMode(s.hScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        t->setHorizontalScrollBarPolicy(s.hScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(s.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (!s.border) t->setFrameStyle(QFrame::NoFrame);
+        if (s.hScroll) {
+          // Report columns: a stop wide enough for a typical cell (a blank, a point,
+          // eight digits) and a gap, so the columns line up.
+          t->setTabStopDistance(
+              QFontMetricsF(t->font()).horizontalAdvance(QStringLiteral(" .00000000  ")));
+        }
+        faerben(t, s.colour, QPalette::Base);
+        t->setAccessibleName(qs(s.name));
+        return t;
+      }
+      auto* t = new QLineEdit(qs(s.text), parent);
+      t->setFont(schrift(s.fontPt));
+      t->setAlignment(ausrichtung(s.align) | Qt::AlignVCenter);
+      t->setReadOnly(s.readOnly);
+      t->setFrame(s.border);
+      t->setCursorPosition(0);
+      faerben(t, s.colour, QPalette::Base);
+      t->setAccessibleName(qs(s.name));
+      return t;
+    }
+    case Kind::Label: {
+      QLabel* l = nullptr;
+      if (s.button) {
+        auto* b = new ClickableLabel(parent);
+        connect(b, &ClickableLabel::clicked, this, [this, c] { forward(c, Event::Click); });
+        l = b;
+      } else {
+        l = new QLabel(parent);
+      }
+      l->setTextFormat(Qt::PlainText);
+      l->setText(qs(s.text));
+      l->setFont(schrift(s.fontPt));
+      l->setAlignment(ausrichtung(s.align) | Qt::AlignTop);
+      l->setWordWrap(true);
+      l->setIndent(1);
+      if (s.border) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+      }
+      faerben(l, s.colour, QPalette::Window);
+      l->setAccessibleName(qs(s.text));
+      return l;
+    }
+    case Kind::ScrollBar: {
+      auto* b = new QScrollBar(Qt::Vertical, parent);
+      b->setRange(s.min, s.max);  // minimum at the top
+      b->setValue(s.value);
+      b->setSingleStep(1);
+      b->setPageStep(1);
+      b->setTracking(true);  // a Change for every value passed while dragging
+      b->setFocusPolicy(Qt::StrongFocus);
+      b->setAccessibleName(qs(s.name));
+      // Connected after the initial value, so building the window raises no Change.
+      // Qt emits valueChanged synchronously and only for a different value, which is
+      // the contract of a Change.
+      connect(b, &QScrollBar::valueChanged, this, [this, c] { forward(c, Event::Change); });
+      return b;
+    }
+    case Kind::Menu:
+      break;
+  }
+  return nullptr;
+}
+
+void MainWindow::makeMenus() {
+  QMenuBar* bar = menuBar();
+  QSet<QChar> kuerzelLeiste;
+  for (const Steuerelement& s : steuerelemente()) {
+    if (s.kind != Kind::Menu || s.parent) continue;
+    const Ctl c = s.id;
+    QAction* a = nullptr;
+    if (hatUntereintraege(c)) {
+      // A menu that only opens its sub-entries.
+      QMenu* m = bar->addMenu(mitKuerzel(qs(s.text), kuerzelLeiste));
+      m->setObjectName(qs(s.name));
+      QSet<QChar> kuerzelMenue;
+      for (const Steuerelement& u : steuerelemente()) {
+        if (u.parent != c) continue;
+        const Ctl uc = u.id;
+        QAction* ua = m->addAction(mitKuerzel(qs(u.text), kuerzelMenue));
+        ua->setObjectName(qs(u.name));
+        ua->setVisible(u.shownAtStart);
+        connect(ua, &QAction::triggered, this, [this, uc] { forward(uc, Event::Click); });
+        actions_[index(uc)] = ua;
+      }
+      a = m->menuAction();
+    } else {
+      // A command right in the menu bar.
+      a = bar->addAction(mitKuerzel(qs(s.text), kuerzelLeiste));
+      connect(a, &QAction::triggered, this, [this, c] { forward(c, Event::Click); });
+    }
+    a->setObjectName(qs(s.name));
+    a->setVisible(s.shownAtStart);
+    actions_[index(c)] = a;
+  }
+}
+
+void MainWindow::forward(Ctl c, Event e) {
+  if (sink_) sink_->event(c, e);
+}
+
+}  // namespace el::qt

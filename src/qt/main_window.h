@@ -1,0 +1,50 @@
+// The main window: menu bar and a fixed-size client area with every control of the
+// layout table at its place, and the forwarding of clicks and scroll-bar changes to an
+// event sink. It holds no logic; what an event does is decided behind the sink.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "view/view.h"
+
+class QAction;
+
+namespace el::qt {
+
+// Logical pixels for a length in twips (the layout assumes 96 dpi: 15 twips a pixel).
+int pixels(int twips);
+
+// The font of a control: "MS Sans Serif" at pt points, or a similar sans-serif font
+// where that family is missing. Sized in pixels, so text keeps its proportions to the
+// twip-based layout at any logical dpi.
+QFont schrift(double pt);
+
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  // Where clicks and Changes go; nothing is forwarded while no sink is set.
+  void setEventSink(EventSink* sink) { sink_ = sink; }
+
+  // The widget of a control, or nullptr for a menu entry.
+  QWidget* widget(Ctl c) const { return widgets_[index(c)]; }
+  // The action of a menu entry (for a top-level menu, its entry in the menu bar), or
+  // nullptr for a control.
+  QAction* action(Ctl c) const { return actions_[index(c)]; }
+  // The fixed-size client area below the menu bar.
+  QWidget* clientArea() const { return centralWidget(); }
+
+ private:
+  QWidget* makeControl(const Steuerelement& s, QWidget* parent);
+  void makeMenus();
+  void forward(Ctl c, Event e);
+
+  EventSink* sink_ = nullptr;
+  std::array<QWidget*, kAnzahlCtl> widgets_{};
+  std::array<QAction*, kAnzahlCtl> actions_{};
+};
+
+}  // namespace el::qt

@@ -1,0 +1,15 @@
+// Runs every GUI test class in one application; fails when any of them fails.
+#include <QApplication>
+#include <QTest>
+
+#include "gui/gui_tests.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int fehler = 0;
+  for (auto* make : {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest}) {
+    std::unique_ptr<QObject> t = make();
+    fehler += QTest::qExec(t.get(), argc, argv) != 0;
+  }
+  return fehler == 0 ? 0 : 1;
+}

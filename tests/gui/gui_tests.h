@@ -1,0 +1,13 @@
+// The test classes of the GUI tests, run one after the other by gui_main.cpp.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace el::test {
+
+std::unique_ptr<QObject> startzustandTest();
+std::unique_ptr<QObject> bedienungTest();
+std::unique_ptr<QObject> paritaetTest();
+
+}  // namespace el::test

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/fenster.h"
+#include "view/steuerelemente.h"
+
+namespace el {
+namespace {
+
+using nlohmann::json;
+
+// The driver's first `state` shows the layout table: every control and menu entry with
+// exactly the fields of its kind.
+TEST(SkriptZustand, InitialStateIsTheLayoutTable) {
+  const auto [out, status] = test::skript("state\n");
+  ASSERT_EQ(status, 0);
+  const json st = json::parse(out);
+  ASSERT_EQ(st.size(), static_cast<std::size_t>(kAnzahlCtl));
+  for (const Steuerelement& s : steuerelemente()) {
+    const std::string name(s.name);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(st.contains(name));
+    const json& o = st[name];
+    json erwartet;
+    switch (s.kind) {
+      case Kind::TextBox:
+        erwartet = {{"kind", "textbox"},
+                    {"shown", s.shownAtStart},
+                    {"text", std::string(s.text)},
+                    {"width", s.width}};
+        break;
+      case Kind::Label:
+        erwartet = {{"kind", "label"},
+                    {"shown", s.shownAtStart},
+                    {"caption", std::string(s.text)},
+                    {"width", s.width}};
+        break;
+      case Kind::ScrollBar:
+        erwartet = {{"kind", "scrollbar"},
+                    {"shown", s.shownAtStart},
+                    {"value", s.value},
+                    {"min", s.min},
+                    {"max", s.max}};
+        break;
+      case Kind::Menu:
+        erwartet = {{"kind", "menu"}, {"shown", s.shownAtStart}};
+        break;
+    }
+    EXPECT_EQ(o, erwartet);
+  }
+}
+
+// The texts and numbers the user sees at start, spelled out: blanks, umlauts, line ends.
+TEST(SkriptZustand, InitialTextsAndVisibility) {
+  const auto [out, status] = test::skript("state\n");
+  ASSERT_EQ(status, 0);
+  const json st = json::parse(out);
+  const struct {
+    const char* name;
+    const char* feld;
+    json wert;
+  } faelle[] = {
+      {"Wertändern", "text", "Eingabe,  Änderung\r\n"},
+      {"Wert", "text", "10"},
+      {"Text1", "text", "0.95"},
+      {"Alphawert(1)", "text", "6.0395"},
+      {"Label11", "caption", "Wert  wird automatisch übernommen"},
+      {"Label12", "caption", "Nach Änderung erneut Eingabe aufrufen"},
+      {"Label5", "caption", "Zeichen |Wahrscheinl.|    x*ld(x)     | Auffälligkeit"},
+      {"Label2", "caption", "Zeichen | Wahrscheinlichkeit"},
+      {"Übernehmen", "caption", "Übernehmen"},
+      {"VScroll2", "min", -20},
+      {"VScroll2", "value", 8},
+      {"VScroll4", "min", 10},
+      {"Anzeige", "width", 4575},
+      {"Text2", "shown", true},
+      {"Eingaben", "shown", true},
+      {"Feldgröße", "shown", true},
+      {"Spezielle", "shown", false},
+      {"Codierungsart", "shown", false},
+      {"Ausgabe", "shown", false},
+      {"Huffmann3", "shown", true},  // sub-entries are shown within their menu
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(st[f.name][f.feld], f.wert) << f.name << " " << f.feld;
+  }
+  int gezeigt = 0;
+  for (const auto& [name, o] : st.items()) {
+    if (o["kind"] != "menu" && o["shown"] == true) ++gezeigt;
+  }
+  EXPECT_EQ(gezeigt, 1);  // only Text2
+}
+
+}  // namespace
+}  // namespace el
