@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev
-  xvfb xauth dpkg-dev file
+  xvfb xauth dpkg-dev file locales
 )
 
 missing=()

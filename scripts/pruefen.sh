@@ -7,6 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/einrichten.sh
 jobs=$(nproc)
 
+# A German locale of the project's own, so the tests show that no text takes the
+# locale's decimal comma (nothing is installed system-wide).
+mkdir -p build/locale
+localedef -i de_DE -f UTF-8 build/locale/de_DE.UTF-8 2>/dev/null || true
+export LOCPATH="$PWD/build/locale"
+
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEL_QT=ON -DEL_BENCH=ON
 cmake --build build -j "$jobs"
