@@ -1,15 +1,20 @@
 // The three codes whose words depend on the number of listed symbols alone: the
 // two-length block code, the grouped block code and the long tree.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coding/codierung.h"
 #include "coding/vertrag.h"
+#include "grafik/schritte.h"
 
 namespace el {
 
 using codierung::anzahl;
 using codierung::wort;
+using codierung::zeile;
+using grafik::Blockgruppe;
+using grafik::Stelle;
 
 namespace {
 
@@ -26,6 +31,7 @@ std::string binaer(int wert, int stellen) {
 
 void shannon1_Click(Sitzung& s, View& v) {
   codierung::beginnen(s, true);
+  grafik::Aufzeichner auf(s, grafik::Codeart::shannon1);
   const int n = anzahl(s);
   // No listed symbol: no word is written and CodeAufwand stays 0 (the binary logarithm
   // of 0 has no value).
@@ -40,15 +46,30 @@ void shannon1_Click(Sitzung& s, View& v) {
     }
     if ((1 << g) == n) {
       // A power of two (N = 1 included): fixed-length words counting down.
-      for (int i = 0; i < n; ++i) wort(s, i) = binaer((1 << f) - 1 - i, f);
+      auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, f, false});
+      for (int i = 0; i < n; ++i) {
+        wort(s, i) = binaer((1 << f) - 1 - i, f);
+        auf.gib(zeile(s, i), wort(s, i));
+      }
     } else {
       // u short words first, then each further prefix gives two long words.
       const int u = (1 << g) - n;
       int praefix = (1 << f) - 1;
       int i = 0;
-      for (; i < u; ++i, --praefix) wort(s, i) = binaer(praefix, f);
+      auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, f, false});
+      for (; i < u; ++i, --praefix) {
+        wort(s, i) = binaer(praefix, f);
+        auf.gib(zeile(s, i), wort(s, i));
+      }
+      for (int j = i, q = praefix; auf.aktiv() && j < n; j += 2, --q) {
+        auf.gib(zeile(s, j), binaer(q, f));
+        auf.gib(zeile(s, j + 1), binaer(q, f));
+      }
+      auf.schritt(Stelle::Hinten, Blockgruppe{1, u, n, 1, false});
       for (; i < n; --praefix) {
+        auf.gib(zeile(s, i), "1");
         wort(s, i++) = binaer(praefix, f) + "1";
+        auf.gib(zeile(s, i), "0");
         wort(s, i++) = binaer(praefix, f) + "0";
       }
     }
@@ -58,6 +79,7 @@ void shannon1_Click(Sitzung& s, View& v) {
 
 void shannon_Click(Sitzung& s, View& v) {
   codierung::beginnen(s, true);
+  grafik::Aufzeichner auf(s, grafik::Codeart::shannon);
   const int n = anzahl(s);
   if (n == 2) {
     wort(s, 0) = "1";
@@ -66,6 +88,11 @@ void shannon_Click(Sitzung& s, View& v) {
     wort(s, 0) = "1";
     wort(s, 1) = "01";
     wort(s, 2) = "00";
+  }
+  if (n == 2 || n == 3) {
+    // The fixed small codes in one step.
+    auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, n - 1, false});
+    for (int i = 0; i < n; ++i) auf.gib(zeile(s, i), wort(s, i));
   } else if (n >= 4) {
     // Groups of 128 down to 4 symbols, largest first, laid out from the end of the list;
     // the rest (0 to 3, or 4 for N = 256) are the leftovers at positions 0 to R - 1.
@@ -78,18 +105,28 @@ void shannon_Click(Sitzung& s, View& v) {
       }
     }
     int ende = n;
+    int nummer = 0;  // group number, for the record only
     for (const int k : exponenten) {
       const int groesse = 1 << k;
       const int anfang = ende - groesse;
-      for (int i = 0; i < anfang; ++i) wort(s, i) += '1';
+      auf.schritt(Stelle::Hinten, Blockgruppe{nummer++, anfang, ende, k, anfang > 0});
+      for (int i = 0; i < anfang; ++i) {
+        wort(s, i) += '1';
+        auf.gib(zeile(s, i), "1");
+      }
       for (int q = 0; q < groesse; ++q) {
         std::string& w = wort(s, anfang + q);
+        const std::size_t vorher = w.size();
         // The separator is left out when the group begins the list (no leftovers).
         if (anfang > 0) w += '0';
         w += binaer(groesse - 1 - q, k);
+        auf.gib(zeile(s, anfang + q), std::string_view(w).substr(vorher));
       }
       ende = anfang;
     }
+    // Lengths before the completion, so that the record holds only the digits it adds.
+    std::vector<std::size_t> vorher;
+    for (int i = 0; i < rest; ++i) vorher.push_back(wort(s, i).size());
     // Completion of the leftovers, which so far share the word of m + 1 ones.
     if (rest == 2) {
       wort(s, 0) += '0';
@@ -106,6 +143,13 @@ void shannon_Click(Sitzung& s, View& v) {
       wort(s, 2) += "01";
       wort(s, 3) += "00";
     }
+    if (rest >= 2) {
+      auf.schritt(Stelle::Hinten, Blockgruppe{-1, 0, rest, rest == 2 ? 1 : 2, false});
+      for (int i = 0; i < rest; ++i) {
+        auf.gib(zeile(s, i),
+                std::string_view(wort(s, i)).substr(vorher[static_cast<std::size_t>(i)]));
+      }
+    }
   }
   // N = 1: the single word stays empty. N = 0: nothing is written.
   codierung::abschliessen(s, v);
@@ -114,12 +158,20 @@ void shannon_Click(Sitzung& s, View& v) {
 void Lange_Baum_Click(Sitzung& s, View& v) {
   // Every listed word is assigned outright, so nothing is cleared first.
   codierung::beginnen(s, false);
+  grafik::Aufzeichner auf(s, grafik::Codeart::LangerBaum);
   const int n = anzahl(s);
   if (n >= 1) wort(s, 0) = "1";
   if (n == 2) {
     wort(s, 1) = "0";
   } else {
     for (int i = 1; i < n; ++i) wort(s, i) = "0" + wort(s, i - 1);
+  }
+  // As steps: level j gives position j "1" and every later position "0"; N = 2
+  // has one level only.
+  for (int j = 0; auf.aktiv() && j < (n == 2 ? 1 : n); ++j) {
+    auf.schritt(Stelle::Hinten, grafik::Baumstufe{j});
+    auf.gib(zeile(s, j), "1");
+    for (int i = j + 1; i < n; ++i) auf.gib(zeile(s, i), "0");
   }
   codierung::abschliessen(s, v);
 }

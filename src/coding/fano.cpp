@@ -4,6 +4,7 @@
 
 #include "coding/codierung.h"
 #include "coding/vertrag.h"
+#include "grafik/schritte.h"
 
 namespace el {
 
@@ -13,6 +14,7 @@ using codierung::wort;
 
 void Fano_Click(Sitzung& s, View& v) {
   codierung::beginnen(s, true);
+  grafik::Aufzeichner auf(s, grafik::Codeart::Fano);
   const int n = anzahl(s);
 
   int anfang = 0;  // start of the segment on top of the stack
@@ -38,15 +40,20 @@ void Fano_Click(Sitzung& s, View& v) {
           break;
         }
       }
-      bool nachOben;  // the crossing symbol joins the upper part
+      bool nachOben;                        // the crossing symbol joins the upper part
+      double fehltWert = 0, ueberWert = 0;  // for the record only
       if (ersteTeilung) {
         const double fehlt = 0.5 - static_cast<double>(summeVor);
         const double ueber = static_cast<double>(summe) - 0.5;
         nachOben = fehlt > ueber;
+        fehltWert = fehlt;
+        ueberWert = ueber;
       } else {
         const float fehlt = ziel - summeVor;
         const float ueber = summe - ziel;
         nachOben = fehlt > ueber;
+        fehltWert = static_cast<double>(fehlt);
+        ueberWert = static_cast<double>(ueber);
       }
       int d = nachOben ? b + 1 : b;
       float naechstesZiel = nachOben ? summe / 2 : summeVor / 2;
@@ -65,7 +72,13 @@ void Fano_Click(Sitzung& s, View& v) {
       }
       if (d > ende) d = ende;  // b never lies beyond the segment; keeps the walk bounded
 
-      for (int i = anfang; i < ende; ++i) wort(s, i) += i < d ? '1' : '0';
+      auf.schritt(grafik::Stelle::Hinten,
+                  grafik::Teilung{anfang, ende, ersteTeilung ? 0.5 : static_cast<double>(ziel),
+                                  fehltWert, ueberWert, b, d});
+      for (int i = anfang; i < ende; ++i) {
+        wort(s, i) += i < d ? '1' : '0';
+        auf.gib(codierung::zeile(s, i), i < d ? "1" : "0");
+      }
 
       // An empty lower part at the first split (".25 .25") keeps its effect:
       // the same segment is split again with the new target. Its end is already on top,
