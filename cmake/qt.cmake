@@ -1,13 +1,14 @@
 # The Qt window (src/qt), its program and its tests, installation and the Debian package.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Test)
 
-# The adapter: the View over Qt widgets and the main window. No logic lives here.
+# The adapter: the View over Qt widgets, the main window and the picture window (charts
+# and code tree drawn from the state). No logic lives here.
 file(GLOB EL_QT_SOURCES CONFIGURE_DEPENDS src/qt/*.cpp src/qt/*.h)
 add_library(entropielabor_qt STATIC ${EL_QT_SOURCES})
 set_target_properties(entropielabor_qt PROPERTIES AUTOMOC ON)
 target_include_directories(entropielabor_qt PUBLIC src)
-target_link_libraries(entropielabor_qt PUBLIC entropielabor_core Qt6::Widgets)
+target_link_libraries(entropielabor_qt PUBLIC entropielabor_core Qt6::Widgets Qt6::Charts)
 qt_add_resources(entropielabor_qt "entropielabor_icon" PREFIX "/" BASE packaging
   FILES packaging/entropielabor.png)
 

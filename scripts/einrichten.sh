@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev

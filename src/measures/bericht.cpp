@@ -22,7 +22,7 @@ float q(const Sitzung& s, float x) {
 void Label4_Click(Sitzung& s, View& v) {
   for (Ctl c : {Ctl::Summe_w, Ctl::Wertaendern, Ctl::Label2, Ctl::Label4, Ctl::Uebernehmen})
     v.hide(c);
-  for (Ctl c : {Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Spezielle}) v.show(c);
+  for (Ctl c : {Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Spezielle, Ctl::Grafik}) v.show(c);
 
   // The terms and their sum follow the listed rows (positions 0 to Letzter), not the raw
   // rows 0 to VScroll1: rows of skipped lines, or rows beyond a moved bar, hold stale

@@ -222,6 +222,8 @@ void MainWindow::makeMenus() {
       // A command right in the menu bar.
       a = bar->addAction(mitKuerzel(qs(s.text), kuerzelLeiste));
       connect(a, &QAction::triggered, this, [this, c] { forward(c, Event::Click); });
+      // The picture window is a matter of the view alone: the logic sees only the Click.
+      if (c == Ctl::Grafik) connect(a, &QAction::triggered, this, &MainWindow::grafikAngefordert);
     }
     a->setObjectName(qs(s.name));
     a->setVisible(s.shownAtStart);

@@ -37,6 +37,12 @@ class MainWindow final : public QMainWindow {
   // The fixed-size client area below the menu bar.
   QWidget* clientArea() const { return centralWidget(); }
 
+ signals:
+  // The user chose the menu entry "Grafik" (besides its Click going to the sink).
+  void grafikAngefordert();
+  // A report was written into Anzeige; emitted by the view after the text is set.
+  void berichtGeschrieben();
+
  private:
   QWidget* makeControl(const Steuerelement& s, QWidget* parent);
   void makeMenus();

@@ -60,6 +60,8 @@ void QtView::setText(Ctl c, const std::string& text) {
   } else if (qobject_cast<QLabel*>(w)) {
     setCaption(c, text);
   }
+  // Every report ends by writing Anzeige: the moment for the picture window to follow.
+  if (c == Ctl::Anzeige) emit w_.berichtGeschrieben();
 }
 
 std::string QtView::text(Ctl c) const {

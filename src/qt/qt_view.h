@@ -1,6 +1,7 @@
 // The view operations over the Qt main window: each call reaches the widget or menu
 // action of one control. Line ends are CR LF on the logic's side, "\n" inside Qt.
-// It decides nothing; events flow from the window to its sink, not through here.
+// It decides nothing; events flow from the window to its sink, not through here. Setting
+// the text of Anzeige lets the window announce berichtGeschrieben (for the picture window).
 #pragma once
 
 #include <string>

@@ -126,6 +126,7 @@ constexpr std::array<Steuerelement, kAnzahlCtl> makeTable() {
   put(menu(Huffmann3, "Huffmann3", "huffmann 3", Codierungsart, true));
   put(menu(Feldgroesse, "Feldgröße", "Zeichenzahl", std::nullopt, true));
   put(menu(Ausgabe, "Ausgabe", "Ausgabe", std::nullopt, false));
+  put(menu(Grafik, "Grafik", "Grafik", std::nullopt, false));
   return t;
 }
 

@@ -63,8 +63,9 @@ enum class Ctl : std::uint8_t {
   Huffmann3,
   Feldgroesse,
   Ausgabe,
+  Grafik,  // opens the picture window; the logic does nothing on its Click
 };
-inline constexpr int kAnzahlCtl = static_cast<int>(Ctl::Ausgabe) + 1;
+inline constexpr int kAnzahlCtl = static_cast<int>(Ctl::Grafik) + 1;
 
 inline constexpr int index(Ctl c) {
   return static_cast<int>(c);

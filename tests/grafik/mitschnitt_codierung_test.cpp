@@ -2,7 +2,10 @@
 // the words they built, and listening changes nothing they build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <variant>
 
 #include "coding/codier_lauf.h"
@@ -36,6 +39,18 @@ std::vector<Liste> listen() {
   std::vector<float> geo;
   for (int i = 0; i < 20; ++i) geo.push_back(std::ldexp(1.0f, -(i + 1)));
   l.push_back({"halving twenty", geo});
+  // Random distributions as an acceptance leaves them: positive, in descending order.
+  std::mt19937 zufall(20261213);
+  for (int k = 0; k < 12; ++k) {
+    const int n = std::uniform_int_distribution<int>(1, 256)(zufall);
+    std::vector<float> p(static_cast<std::size_t>(n));
+    for (float& x : p) x = std::uniform_real_distribution<float>(0.001f, 1.0f)(zufall);
+    float summe = 0;
+    for (const float x : p) summe = summe + x;
+    for (float& x : p) x = x / summe;
+    std::sort(p.begin(), p.end(), std::greater<>());
+    l.push_back({"random N = " + std::to_string(n), p});
+  }
   return l;
 }
 
@@ -85,6 +100,33 @@ TEST(MitschnittCodierung, ReplayGivesTheWordsAndListeningChangesNothing) {
       const int zweige = befehl.befehl == Huffmann3_Click ? 3 : 2;
       const Codebaum b = baueCodebaum(z, zweige);
       EXPECT_TRUE(b.istPraefixfrei);
+
+      // Exactly one leaf per listed row, at the depth of its word length.
+      ASSERT_EQ(b.knotenVon.size(), z.size());
+      for (std::size_t i = 0; i < z.size(); ++i) {
+        const Knoten& k = b.knoten[static_cast<std::size_t>(b.knotenVon[i])];
+        EXPECT_EQ(k.tiefe, static_cast<int>(z[i].wort.size())) << i;
+        EXPECT_TRUE(k.kinder.empty()) << i;
+        EXPECT_EQ(k.zeilen, std::vector<int>{static_cast<int>(i)}) << i;
+      }
+
+      // The figures against a direct computation from the words the command left.
+      double h = 0, l = 0, kraft = 0;
+      for (const Codezeile& c : z) {
+        const double p = c.p;
+        if (p > 0) h -= p * std::log2(p);
+        l += p * static_cast<double>(c.wort.size());
+        kraft += std::pow(static_cast<double>(zweige), -static_cast<double>(c.wort.size()));
+      }
+      const Kennzahlen k = berechneKennzahlen(z, zweige);
+      EXPECT_DOUBLE_EQ(k.entropie, h);
+      EXPECT_DOUBLE_EQ(k.laengeZiffern, l);
+      EXPECT_NEAR(k.kraftSumme, kraft, 1e-12);  // powers of 3 are not exact in binary
+      EXPECT_NEAR(k.redundanz, l * std::log2(static_cast<double>(zweige)) - h, 1e-12);
+      // Binary codes: the mean length is the report's Code-Aufwand.
+      if (zweige == 2) {
+        EXPECT_DOUBLE_EQ(k.laengeZiffern, mit.s.CodeAufwand);
+      }
       if (zweige == 2) {
         std::vector<std::string> w;
         for (const Codezeile& c : z) w.push_back(c.wort);

@@ -99,8 +99,8 @@ class BedienungTest : public QObject {
     for (Ctl c : {Ctl::Summe_w, Ctl::Wertaendern, Ctl::Label2, Ctl::Label4, Ctl::Uebernehmen}) {
       QVERIFY(!f.view.isShown(c));
     }
-    for (Ctl c : {Ctl::Spezielle, Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Anzeige, Ctl::Label5,
-                  Ctl::Label6}) {
+    for (Ctl c : {Ctl::Spezielle, Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Grafik, Ctl::Anzeige,
+                  Ctl::Label5, Ctl::Label6}) {
       QVERIFY(f.view.isShown(c));
     }
     QCOMPARE(f.view.caption(Ctl::Label5),
@@ -209,7 +209,8 @@ class BedienungTest : public QObject {
       if (s.kind != Kind::Menu) continue;
       f.mitschnitt.events.clear();
       f.window.action(s.id)->trigger();
-      const bool befehl = s.parent || s.id == Ctl::Feldgroesse || s.id == Ctl::Ausgabe;
+      const bool befehl =
+          s.parent || s.id == Ctl::Feldgroesse || s.id == Ctl::Ausgabe || s.id == Ctl::Grafik;
       QCOMPARE(f.mitschnitt.events.size(), size_t(befehl ? 1 : 0));
       if (befehl) QVERIFY(f.mitschnitt.events[0] == std::make_pair(s.id, Event::Click));
     }

@@ -9,5 +9,6 @@ namespace el::test {
 std::unique_ptr<QObject> startzustandTest();
 std::unique_ptr<QObject> bedienungTest();
 std::unique_ptr<QObject> paritaetTest();
+std::unique_ptr<QObject> grafikTest();
 
 }  // namespace el::test

@@ -139,7 +139,8 @@ class StartzustandTest : public QObject {
     // Top-level entries in the order of the table, sub-entries inside their menu.
     QStringList oben;
     for (QAction* a : bar->actions()) oben << a->objectName();
-    QCOMPARE(oben, QStringList({"Eingaben", "Spezielle", "Codierungsart", "Feldgröße", "Ausgabe"}));
+    QCOMPARE(oben, QStringList({"Eingaben", "Spezielle", "Codierungsart", "Feldgröße", "Ausgabe",
+                                "Grafik"}));
     for (const Steuerelement& s : el::steuerelemente()) {
       if (s.kind != Kind::Menu) continue;
       QAction* a = f.window.action(s.id);
@@ -152,9 +153,10 @@ class StartzustandTest : public QObject {
         QVERIFY2(m && m->actions().contains(a), s.name.data());
       }
     }
-    // "Zeichenzahl" and "Ausgabe" are commands of the bar itself.
+    // "Zeichenzahl", "Ausgabe" and "Grafik" are commands of the bar itself.
     QVERIFY(!f.window.action(Ctl::Feldgroesse)->menu());
     QVERIFY(!f.window.action(Ctl::Ausgabe)->menu());
+    QVERIFY(!f.window.action(Ctl::Grafik)->menu());
     // Showing a top-level entry makes it visible in the bar.
     f.view.show(Ctl::Codierungsart);
     QVERIFY(f.view.isShown(Ctl::Codierungsart));

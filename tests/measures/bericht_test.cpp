@@ -42,8 +42,8 @@ TEST_F(BerichtTest, BeendenModus1WorkedExample) {
   EXPECT_FLOAT_EQ(s.SummeH, 1.485475f);
   for (Ctl c : {Ctl::Summe_w, Ctl::Wertaendern, Ctl::Label2, Ctl::Label4, Ctl::Uebernehmen})
     EXPECT_FALSE(f.view.isShown(c)) << steuerelement(c).name;
-  for (Ctl c :
-       {Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Spezielle, Ctl::Anzeige, Ctl::Label5, Ctl::Label6})
+  for (Ctl c : {Ctl::Codierungsart, Ctl::Ausgabe, Ctl::Spezielle, Ctl::Grafik, Ctl::Anzeige,
+                Ctl::Label5, Ctl::Label6})
     EXPECT_TRUE(f.view.isShown(c)) << steuerelement(c).name;
 }
 

@@ -73,6 +73,7 @@ TEST(Skript, Refusals) {
   } faelle[] = {
       {"click hidden control", "", "click Übernehmen"},
       {"click hidden top-level menu", "", "click Ausgabe"},
+      {"click Grafik before Beenden", "", "click Grafik"},
       {"click sub-entry of hidden menu", "", "click Huffmann"},
       {"click hidden menu with sub-entries", "", "click Spezielle"},
       {"scroll hidden bar", "", "scroll VScroll1 5"},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/fenster.h"
 #include "view/steuerelemente.h"
@@ -81,6 +83,7 @@ TEST(SkriptZustand, InitialTextsAndVisibility) {
       {"Spezielle", "shown", false},
       {"Codierungsart", "shown", false},
       {"Ausgabe", "shown", false},
+      {"Grafik", "shown", false},
       {"Huffmann3", "shown", true},  // sub-entries are shown within their menu
   };
   for (const auto& f : faelle) {
@@ -91,6 +94,22 @@ TEST(SkriptZustand, InitialTextsAndVisibility) {
     if (o["kind"] != "menu" && o["shown"] == true) ++gezeigt;
   }
   EXPECT_EQ(gezeigt, 1);  // only Text2
+}
+
+// "Beenden" shows the picture window's menu entry with the other menus; its Click reaches
+// no handler, so the driver accepts it and nothing changes.
+TEST(SkriptZustand, GrafikShownByLabel4AndItsClickChangesNothing) {
+  const auto [out, status] = test::skript(
+      "click Nutzen\ntype Wertändern \"A\\t0.5\\r\\nB\\t0.5\\r\\n\"\nclick Übernehmen\n"
+      "get Grafik\nclick Label4\nstate\nclick Grafik\nstate\n");
+  ASSERT_EQ(status, 0) << out;
+  std::vector<json> z;
+  std::istringstream in(out);
+  for (std::string zeile; std::getline(in, zeile);) z.push_back(json::parse(zeile));
+  ASSERT_EQ(z.size(), 3u) << out;
+  EXPECT_EQ(z[0]["shown"], false);
+  EXPECT_EQ(z[1]["Grafik"], (json{{"kind", "menu"}, {"shown", true}}));
+  EXPECT_EQ(z[2], z[1]);
 }
 
 }  // namespace
