@@ -65,3 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+if(EL_BENCH)
+  include(cmake/bench_qt.cmake)
+endif()

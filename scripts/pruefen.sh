@@ -24,3 +24,6 @@ cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+echo "== fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+scripts/fuzz.sh 60

@@ -1,7 +1,6 @@
 #include "text/dezimal.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 namespace el {
@@ -12,41 +11,54 @@ Dezimal dezimalZiffern(double betrag, int stellen) {
   char puffer[64];
   const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, betrag,
                                       std::chars_format::scientific, stellen - 1);
-  const std::string text(puffer, ergebnis.ptr);
+  const char* e = puffer;
+  while (e < ergebnis.ptr && *e != 'e') ++e;
 
-  const std::size_t e = text.find('e');
   Dezimal d;
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') d.ziffern += text[i];
+  for (const char* c = puffer; c < e; ++c) {
+    if (*c != '.') d.ziffern.push_back(*c);
   }
-  d.exponent = std::atoi(text.c_str() + e + 1);
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), ergebnis.ptr, d.exponent);
   while (d.ziffern.size() > 1 && d.ziffern.back() == '0') d.ziffern.pop_back();
   return d;
 }
 
-std::string dezimalText(const Dezimal& d, int stellen) {
+void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen) {
   const std::string& z = d.ziffern;
   const int n = static_cast<int>(z.size());
 
   if (d.exponent < -4 || d.exponent >= stellen) {
     // Exponent form: mantissa without trailing zeros, "E", sign, at least two digits.
-    std::string text = z.substr(0, 1);
-    if (n > 1) text += "." + z.substr(1);
+    text.push_back(z[0]);
+    if (n > 1) text.append(".").append(z, 1);
+    text.append(d.exponent < 0 ? "E-" : "E+");
     const int betragExp = d.exponent < 0 ? -d.exponent : d.exponent;
-    std::string expZiffern = std::to_string(betragExp);
-    if (expZiffern.size() < 2) expZiffern = "0" + expZiffern;
-    return text + "E" + (d.exponent < 0 ? "-" : "+") + expZiffern;
+    if (betragExp < 10) text.push_back('0');
+    char puffer[8];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, betragExp).ptr;
+    text.append(puffer, ende);
+    return;
   }
   if (d.exponent < 0) {
     // Below 1: no digit before the separator.
-    return "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + z;
+    text.push_back('.');
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0').append(z);
+    return;
   }
   const int ganzStellen = d.exponent + 1;
   if (n <= ganzStellen) {
     // Whole value: no separator.
-    return z + std::string(static_cast<std::size_t>(ganzStellen - n), '0');
+    text.append(z).append(static_cast<std::size_t>(ganzStellen - n), '0');
+    return;
   }
-  return z.substr(0, ganzStellen) + "." + z.substr(ganzStellen);
+  text.append(z, 0, static_cast<std::size_t>(ganzStellen)).push_back('.');
+  text.append(z, static_cast<std::size_t>(ganzStellen));
+}
+
+std::string dezimalText(const Dezimal& d, int stellen) {
+  std::string text;
+  dezimalTextAnhaengen(text, d, stellen);
+  return text;
 }
 
 }  // namespace el

@@ -20,5 +20,7 @@ Dezimal dezimalZiffern(double betrag, int stellen);
 // The text of a positive decimal without its sign character: fixed form, or exponent
 // form ("1E-07", "1.5E+15") when the exponent is below -4 or not below `stellen`.
 std::string dezimalText(const Dezimal& d, int stellen);
+// The same, appended to `text`.
+void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen);
 
 }  // namespace el

@@ -1,5 +1,4 @@
 // Mask form ".#######" / ".########" of a single.
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -57,10 +56,17 @@ std::string maskForm(float x, int places) {
   // Special case: no digit left at these places (the bare separator) gives " 0".
   if (ganz.empty() || ganz.find_first_not_of('0') == std::string::npos) return " 0";
 
-  const std::string text = ganz + "e-" + std::to_string(places);
-  double wert = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), wert);
-  return strForm(std::signbit(x) ? -wert : wert);
+  // The result is ganz * 10^-places, at most 9 significant digits: read back as a double
+  // and written in the Str form of double it shows exactly these digits, so the text is
+  // formed from them directly.
+  Dezimal ergebnis;
+  const std::size_t erste = ganz.find_first_not_of('0');
+  const std::size_t letzte = ganz.find_last_not_of('0');
+  ergebnis.ziffern.assign(ganz, erste, letzte - erste + 1);
+  ergebnis.exponent = static_cast<int>(ganz.size() - erste) - 1 - places;
+  std::string text(1, std::signbit(x) ? '-' : ' ');
+  dezimalTextAnhaengen(text, ergebnis, 15);
+  return text;
 }
 
 }  // namespace el

@@ -21,9 +21,9 @@ std::string strFormGleitend(T x, int stellen) {
   // Special case: zero, including -0, prints as " 0".
   if (x == 0) return " 0";
 
-  const std::string vorzeichen = std::signbit(x) ? "-" : " ";
-  const Dezimal d = dezimalZiffern(std::fabs(x), stellen);
-  return vorzeichen + dezimalText(d, stellen);
+  std::string text(1, std::signbit(x) ? '-' : ' ');
+  dezimalTextAnhaengen(text, dezimalZiffern(std::fabs(x), stellen), stellen);
+  return text;
 }
 
 }  // namespace

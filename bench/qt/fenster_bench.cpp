@@ -1,0 +1,104 @@
+// Time from a move of the deviation scroll bar (VScroll3) in the Qt window to the report
+// of N symbols standing in Anzeige: the Change, the report and the text set into the
+// widget; and the same move followed by the repaint of the window. Runs on any Qt
+// platform; scripts use QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <charconv>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "qt/main_window.h"
+#include "qt/qt_view.h"
+#include "window/hauptfenster.h"
+
+namespace el {
+namespace {
+
+// N lines of a Zipf-like distribution (p proportional to 1 / rank), the last one "1".
+std::string zipf(int n) {
+  double summe = 0;
+  for (int i = 1; i <= n; ++i) summe += 1.0 / i;
+  std::string t;
+  for (int i = 1; i <= n; ++i) {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, 1.0 / i / summe, std::chars_format::general, 7);
+    t += "S" + std::to_string(i) + "\t" + (i == n ? std::string("1") : std::string(b, r.ptr)) +
+         "\r\n";
+  }
+  return t;
+}
+
+// The Qt window with N symbols accepted, "Beenden" clicked and the deviation panel open.
+struct QtBereit {
+  qt::MainWindow window;
+  qt::QtView view{window};
+  Hauptfenster logik{view};
+
+  explicit QtBereit(int n) {
+    window.setEventSink(&logik);
+    window.show();
+    logik.event(Ctl::Nutzen, Event::Click);
+    view.setText(Ctl::Wertaendern, zipf(n));
+    logik.event(Ctl::Uebernehmen, Event::Click);
+    logik.event(Ctl::Label4, Event::Click);
+    logik.event(Ctl::Bongard_Weiss, Event::Click);
+    if (logik.sitzung().Letzter + 1 != n) throw std::runtime_error("distribution not accepted");
+    QApplication::processEvents();
+  }
+
+  QScrollBar* balken() const { return qobject_cast<QScrollBar*>(window.widget(Ctl::VScroll3)); }
+  QPlainTextEdit* anzeige() const {
+    return qobject_cast<QPlainTextEdit*>(window.widget(Ctl::Anzeige));
+  }
+};
+
+// The user drags the thumb by one step; the report is in Anzeige when the call returns.
+void VScroll3Bericht(benchmark::State& state) {
+  QtBereit b(static_cast<int>(state.range(0)));
+  QScrollBar* bar = b.balken();
+  bool hin = true;
+  for (auto _ : state) {
+    bar->setSliderPosition(hin ? 24 : 25);
+    hin = !hin;
+    benchmark::DoNotOptimize(b.anzeige()->document()->blockCount());
+  }
+}
+
+// The same move, then the window repaints what changed.
+void VScroll3BerichtGemalt(benchmark::State& state) {
+  QtBereit b(static_cast<int>(state.range(0)));
+  QScrollBar* bar = b.balken();
+  bool hin = true;
+  for (auto _ : state) {
+    bar->setSliderPosition(hin ? 24 : 25);
+    hin = !hin;
+    b.window.repaint();
+    QApplication::processEvents();
+  }
+}
+
+BENCHMARK(VScroll3Bericht)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(VScroll3BerichtGemalt)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace el
+
+int main(int argc, char** argv) {
+  // The offscreen platform warns once per shown window that it cannot propagate size
+  // hints; that says nothing about the measurement.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    if (!m.contains(QLatin1String("propagateSizeHints")))
+      std::fprintf(stderr, "%s\n", qPrintable(m));
+  });
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
