@@ -8,23 +8,12 @@
 #include <string>
 
 #include "support/fenster.h"
+#include "zipf.h"
 
 namespace el {
 namespace {
 
-// N lines of a Zipf-like distribution (p proportional to 1 / rank), the last one "1".
-std::string zipf(int n) {
-  double summe = 0;
-  for (int i = 1; i <= n; ++i) summe += 1.0 / i;
-  std::string t;
-  for (int i = 1; i <= n; ++i) {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, 1.0 / i / summe, std::chars_format::general, 7);
-    t += "S" + std::to_string(i) + "\t" + (i == n ? std::string("1") : std::string(b, r.ptr)) +
-         "\r\n";
-  }
-  return t;
-}
+using bench::zipf;
 
 // A window with N symbols accepted and "Beenden" clicked: the report is in mode 1.
 struct Bereit {

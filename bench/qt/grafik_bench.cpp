@@ -14,29 +14,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "../zipf.h"
 #include "qt/codebaum_seite.h"
 #include "qt/grafik_fenster.h"
 #include "qt/main_window.h"
 #include "qt/qt_view.h"
 #include "qt/verteilung_seite.h"
+#include "qt_bench_main.h"
 #include "window/hauptfenster.h"
 
 namespace el {
 namespace {
 
-// N lines of a Zipf-like distribution (p proportional to 1 / rank), the last one "1".
-std::string zipf(int n) {
-  double summe = 0;
-  for (int i = 1; i <= n; ++i) summe += 1.0 / i;
-  std::string t;
-  for (int i = 1; i <= n; ++i) {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, 1.0 / i / summe, std::chars_format::general, 7);
-    t += "S" + std::to_string(i) + "\t" + (i == n ? std::string("1") : std::string(b, r.ptr)) +
-         "\r\n";
-  }
-  return t;
-}
+using bench::zipf;
 
 // The page in front; kZu: the picture window stays closed (the baseline).
 enum Seite { kVerteilung = 0, kCodebaum = 1, kZu = 2 };
@@ -131,16 +121,5 @@ BENCHMARK(GrafikNeuAufbau)->Apply(offen);
 }  // namespace el
 
 int main(int argc, char** argv) {
-  // The offscreen platform warns once per shown window that it cannot propagate size
-  // hints; that says nothing about the measurement.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-    if (!m.contains(QLatin1String("propagateSizeHints")))
-      std::fprintf(stderr, "%s\n", qPrintable(m));
-  });
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return el::bench::qtBenchMain(argc, argv);
 }
