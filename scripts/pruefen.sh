@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test: the unit and session
-# tests, the window tests (offscreen), then the same unit tests once more built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or finding fails the run.
+# tests, the window tests (offscreen), a minute of fuzzing per target, then the same unit
+# tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer. Any failure
+# or finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/einrichten.sh
@@ -18,12 +19,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEL_QT=ON -DEL_B
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+scripts/fuzz.sh 60
+
 echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEL_QT=OFF -DEL_SANITIZE=ON
 cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure -j "$jobs"
-
-echo "== fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
-scripts/fuzz.sh 60
