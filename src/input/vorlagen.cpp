@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/konvertierung.h"
+#include "view/hinweis.h"
 
 namespace el {
 namespace {
@@ -96,12 +97,8 @@ void Label10_Click(Sitzung&, View& v) {
   v.hide(Ctl::Text1);
   v.hide(Ctl::VScroll4);
   v.hide(Ctl::Faktor);
-  // Label12 is the hint of both upper panels: it stays while the symbol-count panel is open.
-  if (v.isShown(Ctl::Label3)) {
-    v.show(Ctl::Label12);
-  } else {
-    v.hide(Ctl::Label12);
-  }
+  // Label12 stays while the symbol-count panel is open.
+  hinweisNachPanel(v, Ctl::Label12, Ctl::Label3);
 }
 
 }  // namespace el

@@ -4,21 +4,9 @@
 
 #include "measures/bericht.h"
 #include "text/konvertierung.h"
+#include "view/hinweis.h"
 
 namespace el {
-
-namespace {
-
-// The lower hint Label11 is shown exactly while one of the two lower panels is open; a
-// closing panel decides it by one control of the other panel.
-void hinweisNach(View& v, Ctl andererPanel) {
-  if (v.isShown(andererPanel))
-    v.show(Ctl::Label11);
-  else
-    v.hide(Ctl::Label11);
-}
-
-}  // namespace
 
 void Auffaelligkeit_Click(Sitzung& s, View& v) {
   s.Modus = 1;
@@ -45,7 +33,7 @@ void VScroll3_Change(Sitzung& s, View& v) {
 
 void Label8_Click(Sitzung&, View& v) {
   for (Ctl c : {Ctl::Label8, Ctl::Label7, Ctl::Abweich, Ctl::VScroll3}) v.hide(c);
-  hinweisNach(v, Ctl::Alpha_1);
+  hinweisNachPanel(v, Ctl::Label11, Ctl::Alpha_1);
 }
 
 void AlphaEntropie_Click(Sitzung& s, View& v) {
@@ -75,7 +63,7 @@ void VScroll2_Change(Sitzung& s, View& v) {
 
 void Label9_Click(Sitzung&, View& v) {
   for (Ctl c : {Ctl::VScroll2, Ctl::Alpha_1, Ctl::Alphawert_1}) v.hide(c);
-  hinweisNach(v, Ctl::Label7);
+  hinweisNachPanel(v, Ctl::Label11, Ctl::Label7);
   v.hide(Ctl::Label9);
 }
 

@@ -2,6 +2,7 @@
 
 #include "input/annahme.h"
 #include "text/konvertierung.h"
+#include "view/hinweis.h"
 
 namespace el {
 
@@ -39,12 +40,8 @@ void Label1_Click(Sitzung&, View& v) {
   v.hide(Ctl::Label3);
   v.hide(Ctl::VScroll1);
   v.hide(Ctl::Wert);
-  // Label12 is the hint of both upper panels: it stays while the factor panel is open.
-  if (v.isShown(Ctl::Label10)) {
-    v.show(Ctl::Label12);
-  } else {
-    v.hide(Ctl::Label12);
-  }
+  // Label12 stays while the factor panel is open.
+  hinweisNachPanel(v, Ctl::Label12, Ctl::Label10);
 }
 
 void VScroll1_Change(Sitzung&, View& v) {
