@@ -19,6 +19,7 @@
 #include "grafik/modell.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/gedaechtnis_befehle.h"
 #include "skript/grafik_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
@@ -145,6 +146,9 @@ class Sitzungslauf {
       ausgeben(j);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (istGedaechtnisBefehl(befehl)) {
+      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
+      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
