@@ -1,8 +1,13 @@
 #include "gedaechtnis/ngramme.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace el::gedaechtnis {
 namespace {
@@ -33,11 +38,28 @@ double cLdC(std::uint64_t c) {
 }
 
 constexpr std::size_t kBlock = 1 << 14;  // symbols per block of lookups
-constexpr std::size_t kVoraus = 16;      // lookups prefetched ahead
+constexpr std::size_t kVoraus = 32;      // lookups prefetched ahead
 
 }  // namespace
 
-Ngrammtabelle::Ngrammtabelle() : plaetze_(64, Platz{kLeer, 0, 0}), maske_(63) {}
+void Ngrammtabelle::Freigabe::operator()(Platz* p) const {
+  std::free(p);
+}
+
+std::unique_ptr<Ngrammtabelle::Platz[], Ngrammtabelle::Freigabe> Ngrammtabelle::leereTabelle(
+    std::size_t n) {
+  constexpr std::size_t kGrosseSeite = std::size_t{2} << 20;
+  const std::size_t bytes = n * sizeof(Platz);
+  const bool gross = bytes >= kGrosseSeite;  // n is a power of two: then a multiple too
+  void* p = std::aligned_alloc(gross ? kGrosseSeite : alignof(Platz), bytes);
+  if (p == nullptr) throw std::bad_alloc();
+  if (gross) ::madvise(p, bytes, MADV_HUGEPAGE);  // advice only: fine if refused
+  auto* plaetze = static_cast<Platz*>(p);
+  std::fill(plaetze, plaetze + n, Platz{kLeer, 0, 0});
+  return std::unique_ptr<Platz[], Freigabe>(plaetze);
+}
+
+Ngrammtabelle::Ngrammtabelle() : plaetze_(leereTabelle(64)), groesse_(64), maske_(63) {}
 
 std::size_t Ngrammtabelle::stelle(std::uint64_t s) const {
   return static_cast<std::size_t>(mischen(s)) & maske_;
@@ -58,7 +80,7 @@ std::uint32_t Ngrammtabelle::zaehlen(std::uint64_t s) {
     if (p.schluessel == kLeer) {
       p = {s, static_cast<std::uint32_t>(belegt_), 1};
       ++belegt_;
-      if (belegt_ * 10 > plaetze_.size() * 7) wachsen();
+      if (belegt_ * 10 > groesse_ * 7) wachsen();
       return static_cast<std::uint32_t>(belegt_ - 1);
     }
     i = (i + 1) & maske_;
@@ -74,14 +96,20 @@ std::uint32_t Ngrammtabelle::finden(std::uint64_t s) const {
 }
 
 void Ngrammtabelle::platzFuer(std::size_t n) {
-  while ((belegt_ + n) * 10 > plaetze_.size() * 7) wachsen();
+  while ((belegt_ + n) * 10 > groesse_ * 7) wachsen();
 }
 
 void Ngrammtabelle::wachsen() {
-  std::vector<Platz> alt(plaetze_.size() * 2, Platz{kLeer, 0, 0});
-  alt.swap(plaetze_);
-  maske_ = plaetze_.size() - 1;
-  for (const Platz& p : alt) {
+  const std::size_t altGroesse = groesse_;
+  std::unique_ptr<Platz[], Freigabe> alt = std::exchange(plaetze_, leereTabelle(groesse_ * 2));
+  groesse_ *= 2;
+  maske_ = groesse_ - 1;
+  // The old slots are read in order; the new ones ahead are fetched while one is written.
+  for (std::size_t j = 0; j < altGroesse; ++j) {
+    if (j + kVoraus < altGroesse && alt[j + kVoraus].schluessel != kLeer) {
+      vorholen(alt[j + kVoraus].schluessel);
+    }
+    const Platz& p = alt[j];
     if (p.schluessel == kLeer) continue;
     std::size_t i = stelle(p.schluessel);
     while (plaetze_[i].schluessel != kLeer) i = (i + 1) & maske_;
@@ -92,7 +120,8 @@ void Ngrammtabelle::wachsen() {
 std::vector<Ngramm> Ngrammtabelle::alle() const {
   std::vector<Ngramm> r;
   r.reserve(belegt_);
-  for (const Platz& p : plaetze_) {
+  for (std::size_t j = 0; j < groesse_; ++j) {
+    const Platz& p = plaetze_[j];
     if (p.schluessel == kLeer) continue;
     r.push_back({static_cast<std::uint32_t>(p.schluessel >> 32),
                  static_cast<std::uint32_t>(p.schluessel & 0xFFFFFFFF), p.id, p.anzahl});
@@ -102,8 +131,8 @@ std::vector<Ngramm> Ngrammtabelle::alle() const {
 
 double Ngrammtabelle::summeCLdC() const {
   double s = 0;
-  for (const Platz& p : plaetze_) {
-    if (p.schluessel != kLeer) s += cLdC(p.anzahl);
+  for (std::size_t j = 0; j < groesse_; ++j) {
+    if (plaetze_[j].schluessel != kLeer) s += cLdC(plaetze_[j].anzahl);
   }
   return s;
 }

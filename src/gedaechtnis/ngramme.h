@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -60,8 +61,15 @@ class Ngrammtabelle {
   static constexpr std::uint64_t kLeer = ~std::uint64_t{0};
   std::size_t stelle(std::uint64_t schluessel) const;
   void wachsen();
+  // Large tables on huge pages where the system offers them: the lookups land anywhere
+  // in the table, and with small pages nearly each one also misses the TLB.
+  struct Freigabe {
+    void operator()(Platz* p) const;
+  };
+  static std::unique_ptr<Platz[], Freigabe> leereTabelle(std::size_t n);
 
-  std::vector<Platz> plaetze_;
+  std::unique_ptr<Platz[], Freigabe> plaetze_;
+  std::size_t groesse_ = 0;
   std::size_t maske_ = 0;
   std::size_t belegt_ = 0;
 };
