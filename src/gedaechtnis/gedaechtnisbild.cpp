@@ -70,7 +70,8 @@ std::string nText(int n) {
 
 bool englischArtig(const vontext::Haeufigkeiten& h) {
   // Within this distance of the English letter table, and nearer to it than to the
-  // German one: ordinary English prose lies below 0.1, German prose near 0.25 from it.
+  // German one. The built-in English sample lies 0.06 from the English table (0.19 from
+  // the German), the German sample 0.16 from the English (0.07 from the German).
   constexpr double kHoechstensAbstand = 0.15;
   constexpr double kMindestensAbgedeckt = 0.97;  // letters that are a to z or ß
   double abgedeckt = 0;
