@@ -59,10 +59,13 @@ std::unique_ptr<Ngrammtabelle::Platz[], Ngrammtabelle::Freigabe> Ngrammtabelle::
   return std::unique_ptr<Platz[], Freigabe>(plaetze);
 }
 
-Ngrammtabelle::Ngrammtabelle() : plaetze_(leereTabelle(64)), groesse_(64), maske_(63) {}
+Ngrammtabelle::Ngrammtabelle()
+    : plaetze_(leereTabelle(64)), groesse_(64), maske_(63), verschiebung_(64 - 6) {}
 
+// The top bits of the hash: when the table doubles, slot i becomes 2i or 2i + 1, so the
+// keys keep their order and growing writes the new table almost front to back.
 std::size_t Ngrammtabelle::stelle(std::uint64_t s) const {
-  return static_cast<std::size_t>(mischen(s)) & maske_;
+  return static_cast<std::size_t>(mischen(s) >> verschiebung_);
 }
 
 void Ngrammtabelle::vorholen(std::uint64_t s) const {
@@ -104,11 +107,10 @@ void Ngrammtabelle::wachsen() {
   std::unique_ptr<Platz[], Freigabe> alt = std::exchange(plaetze_, leereTabelle(groesse_ * 2));
   groesse_ *= 2;
   maske_ = groesse_ - 1;
-  // The old slots are read in order; the new ones ahead are fetched while one is written.
+  --verschiebung_;
+  // The old slots in order: their new places ascend (but for a run that wrapped
+  // around the end), so the writes stream through the new table.
   for (std::size_t j = 0; j < altGroesse; ++j) {
-    if (j + kVoraus < altGroesse && alt[j + kVoraus].schluessel != kLeer) {
-      vorholen(alt[j + kVoraus].schluessel);
-    }
     const Platz& p = alt[j];
     if (p.schluessel == kLeer) continue;
     std::size_t i = stelle(p.schluessel);

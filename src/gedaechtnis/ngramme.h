@@ -71,6 +71,7 @@ class Ngrammtabelle {
   std::unique_ptr<Platz[], Freigabe> plaetze_;
   std::size_t groesse_ = 0;
   std::size_t maske_ = 0;
+  int verschiebung_ = 0;  // 64 - ld groesse_: the slot is the top bits of the hash
   std::size_t belegt_ = 0;
 };
 
