@@ -6,7 +6,7 @@
 //
 // Cost: each symbol costs one lookup per table (N = 2 to kHoechstesN), done in blocks
 // with the memory of the lookups ahead prefetched; memory grows with the number of
-// distinct N-grams, 16 bytes each at a load of at most 0.7 (about 1 GB for 10 MB of
+// distinct N-grams, 16 bytes each at a load of at most 0.7 (0.7 GB at the peak for 10 MB of
 // varied text up to N = 8).
 #pragma once
 
