@@ -41,8 +41,7 @@ struct Kanalbild {
   Eingabe eingabe;
   std::string eingabeHinweis;  // why the input is uniform; empty when it is the list
   Information info;
-  // The diagram: left circle H(X), right circle H(Y), their overlap I(X;Y); the radii follow
-  // the areas (each circle's area proportional to its entropy).
+  // The diagram: left circle H(X), right circle H(Y), their overlap I(X;Y).
   std::vector<Flaeche> flaechen;  // H(X|Y), I(X;Y), H(Y|X), H(X), H(Y), H(X,Y)
   Kapazitaet kapazitaet;
   std::string kapazitaetText;  // "C = 0.5000822 bit (Blahut–Arimoto, 23 Schritte)"
