@@ -21,6 +21,7 @@
 #include "nachricht/decodieren.h"
 #include "skript/gedaechtnis_befehle.h"
 #include "skript/grafik_json.h"
+#include "skript/kanal_befehle.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
@@ -146,6 +147,8 @@ class Sitzungslauf {
       ausgeben(j);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (KanalBefehle::istBefehl(befehl)) {
+      antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
     } else if (istGedaechtnisBefehl(befehl)) {
       const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
       a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
@@ -296,6 +299,11 @@ class Sitzungslauf {
     ausgeben(j);
   }
 
+  void antworten(const KanalBefehle::Antwort& a) {
+    if (a.fehler) return ablehnen(*a.fehler);
+    ausgeben(a.json);
+  }
+
   void ausgeben(const Json& j) {
     // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
     out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
@@ -305,6 +313,7 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
+  KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };
