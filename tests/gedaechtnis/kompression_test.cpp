@@ -44,7 +44,9 @@ TEST_P(Kompression, RoundTripAndSizeAsTheTool) {
   for (int i = 0; daten.size() < 100'000; ++i) {
     for (const Beispieltext& b : beispieltexte()) daten += b.text + std::to_string(i) + "\n";
   }
-  const std::string datei = testing::TempDir() + "gedaechtnis_kompression.txt";
+  // One file per row: the rows may run at once in processes of their own.
+  const std::string datei =
+      testing::TempDir() + "gedaechtnis_kompression_" + GetParam().name + ".txt";
   std::ofstream(datei, std::ios::binary) << daten;
 
   const std::optional<std::string> z = komprimieren(GetParam().verfahren, daten);
