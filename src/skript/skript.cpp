@@ -19,6 +19,7 @@
 #include "grafik/modell.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/gedaechtnis_befehle.h"
 #include "skript/grafik_json.h"
 #include "skript/kanal_befehle.h"
 #include "skript/nachricht_json.h"
@@ -148,6 +149,9 @@ class Sitzungslauf {
       nachricht(w);
     } else if (KanalBefehle::istBefehl(befehl)) {
       antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
+    } else if (istGedaechtnisBefehl(befehl)) {
+      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
+      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
