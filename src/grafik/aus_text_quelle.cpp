@@ -173,6 +173,17 @@ bool AusTextQuelle::textSetzen(std::string text) {
   // Only a change of the text makes it the source (the pane emptied for a file is none).
   if (text == text_) return true;
   text_ = std::move(text);
+  textImFeld_ = true;
+  art_ = Art::Text;
+  probe_ = 0;
+  neuZaehlen();
+  return true;
+}
+
+bool AusTextQuelle::einfuegen(std::string text) {
+  if (liestDatei_ || text.size() <= kHoechstensImFeld) return false;
+  text_ = std::move(text);
+  textImFeld_ = false;
   art_ = Art::Text;
   probe_ = 0;
   neuZaehlen();
@@ -186,6 +197,7 @@ bool AusTextQuelle::dateiLesen(const std::string& pfad) {
   art_ = Art::Datei;
   probe_ = 0;
   text_.clear();
+  textImFeld_ = true;
   neuZaehlen();
   return true;
 }
@@ -318,6 +330,10 @@ AusTextModell AusTextQuelle::modell() const {
                           m.bedienbar && art_ != Art::Probe && !(woerter && s.nurZeichen)});
   }
   if (art_ == Art::Datei) m.datei = dateiName_;
+  if (!textImFeld_ && art_ == Art::Text) {
+    m.textStattFeld = "Eingefügter Text von " + std::to_string(text_.size()) +
+                      " Bytes, zu lang für das Feld; er wird gezählt. Tippen ersetzt ihn.";
+  }
   m.zeilen = zeilen_;
   m.tabellenStand = stand_;
   m.fehler = fehler_;

@@ -28,6 +28,9 @@
 namespace el::grafik {
 
 inline constexpr std::uint64_t kHoechstensVerschiedene = 1'000'000;
+// A pasted text longer than this is not put into the pane (laying out a line of megabytes
+// takes a text field seconds per keystroke): it becomes the text, and the pane shows a note.
+inline constexpr std::size_t kHoechstensImFeld = 1 << 20;
 
 // What a counting job yields.
 struct AusTextErgebnis {
@@ -52,6 +55,7 @@ struct AusTextModell {
   std::vector<std::string> proben;     // "(eigener Text)", then the samples
   int probe = 0;                       // the one chosen
   std::string quelle;                  // "Quelle: …" of a sample, else empty
+  std::string textStattFeld;           // a long pasted text: the pane is empty and shows this
   std::vector<std::string> einheiten;  // "Ein Symbol ist:" choices
   int einheit = 0;
   bool einheitAktiv = true;
@@ -79,6 +83,9 @@ class AusTextQuelle {
   // Commands. Each returns false (and changes nothing) when it cannot act now.
   bool probeWaehlen(int index);  // 0: "(eigener Text)"
   bool textSetzen(std::string text);
+  // A paste: false when it is short enough for the pane (the front-end inserts it and
+  // sends the whole text with textSetzen); a longer one replaces the text at once.
+  bool einfuegen(std::string text);
   bool dateiLesen(const std::string& pfad);
   bool einheitWaehlen(int index);
   bool schalterSetzen(std::size_t index, bool an);
@@ -111,6 +118,7 @@ class AusTextQuelle {
   Art art_ = Art::Text;
   int probe_ = 0;
   std::string text_;
+  bool textImFeld_ = true;  // false: a long pasted text the pane does not hold
   std::string pfad_;
   std::string dateiName_;
   int einheit_ = 0;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "qt/qstring.h"
+#include "qt/text_feld.h"
 
 namespace el::qt {
 namespace {
@@ -40,8 +41,19 @@ QLabel* festeZeilen(QWidget* parent, int zeilen) {
 AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
   const grafik::AusTextModell m = quelle_.modell();
   setWindowTitle(qs(m.titel));
-  text_ = new QPlainTextEdit(this);
-  text_->setPlaceholderText(QStringLiteral("Text einfügen oder eine Datei öffnen"));
+  auto* feld = new TextFeld(this);
+  text_ = feld;
+  // A paste too long for the pane goes to the source only.
+  feld->beiEinfuegen([this](const QString& t) {
+    if (!quelle_.einfuegen(t.toStdString())) return false;
+    tippPause_->stop();
+    {
+      const QSignalBlocker b(text_);
+      text_->clear();
+    }
+    starten();
+    return true;
+  });
   // Wrapping a long line costs seconds on every change; a long line scrolls instead.
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   datei_ = new QPushButton(QStringLiteral("Datei öffnen …"), this);
@@ -209,6 +221,9 @@ void AusTextDialog::anwenden() {
     schalter_[i]->setEnabled(m.schalter[i].aktiv);
   }
   quelleText_->setText(qs(m.quelle));
+  text_->setPlaceholderText(m.textStattFeld.empty()
+                                ? QStringLiteral("Text einfügen oder eine Datei öffnen")
+                                : qs(m.textStattFeld));
   text_->setEnabled(m.bedienbar);
   datei_->setEnabled(m.bedienbar);
   if (!m.datei.empty() && !text_->document()->isEmpty()) {

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "grafik/aus_text_quelle.h"
 #include "qt/qstring.h"
+#include "qt/text_feld.h"
 
 namespace el::qt {
 namespace {
@@ -39,8 +41,25 @@ struct NachrichtSeite::Codiert {
 NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
   hinweis_->setWordWrap(true);
-  eingabe_ = new QPlainTextEdit(this);
+  auto* feld = new TextFeld(this);
+  eingabe_ = feld;
   eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
+  // A paste too long to lay out quickly is coded without going into the pane.
+  feld->beiEinfuegen([this](const QString& t) {
+    std::string text = t.toStdString();
+    if (text.size() <= grafik::kHoechstensImFeld) return false;
+    langeNachricht_ = std::move(text);
+    {
+      const QSignalBlocker b(eingabe_);
+      eingabe_->clear();
+    }
+    eingabe_->setPlaceholderText(
+        QStringLiteral("Eingefügte Nachricht von %1 Bytes, zu lang für das Feld; sie wird "
+                       "codiert. Tippen ersetzt sie.")
+            .arg(langeNachricht_.size()));
+    codieren();
+    return true;
+  });
   eingabe_->setMaximumHeight(80);
   // Wrapping a long pasted line costs seconds on every change; it scrolls instead.
   eingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -85,7 +104,13 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   tippPause_->setSingleShot(true);
   tippPause_->setInterval(kTippPauseMs);
   connect(eingabe_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
-  connect(tippPause_, &QTimer::timeout, this, [this] { codieren(); });
+  connect(tippPause_, &QTimer::timeout, this, [this] {
+    if (!langeNachricht_.empty()) {
+      langeNachricht_.clear();
+      eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
+    }
+    codieren();
+  });
   connect(decodieren_, &QPushButton::clicked, this, [this] { decodieren(); });
   connect(ziffernEingabe_, &QLineEdit::returnPressed, this, [this] { decodieren(); });
   connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
@@ -120,7 +145,9 @@ void NachrichtSeite::codieren() {
     return;
   }
   faellig_ = false;
-  arbeiter_ = std::thread([this, liste = liste_, text = eingabe_->toPlainText().toStdString()] {
+  std::string nachricht =
+      langeNachricht_.empty() ? eingabe_->toPlainText().toStdString() : langeNachricht_;
+  arbeiter_ = std::thread([this, liste = liste_, text = std::move(nachricht)] {
     auto c = std::make_shared<Codiert>();
     c->bild = liste ? nachricht::nachrichtbild(*liste, text) : nachricht::Nachrichtbild{};
     // Each piece: its text above its word, shaded; unknown characters red with a "?".

@@ -70,6 +70,7 @@ class NachrichtSeite final : public QWidget {
   QTimer* tippPause_ = nullptr;  // the message is coded once typing pauses
   std::thread arbeiter_;         // codes the message; one at a time
   bool faellig_ = false;         // the message or the code changed while it ran
+  std::string langeNachricht_;   // a paste too long for the pane; typing replaces it
 };
 
 }  // namespace el::qt

@@ -136,6 +136,20 @@ TEST(AusTextQuelle, TypingMakesTheTextTheSourceAndAStaleResultIsDropped) {
   EXPECT_TRUE(q.modell().uebernehmenAktiv);
 }
 
+// A paste too long for the pane becomes the text without it; typing replaces it.
+TEST(AusTextQuelle, LongPasteIsCountedWithoutThePane) {
+  AusTextQuelle q;
+  EXPECT_FALSE(q.einfuegen("kurz"));  // the pane takes it
+  EXPECT_TRUE(q.einfuegen(std::string(kHoechstensImFeld + 1, 'a')));
+  EXPECT_NE(q.modell().textStattFeld.find("zu lang"), std::string::npos);
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "a:" + std::to_string(kHoechstensImFeld + 1));
+  q.textSetzen("b");
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "b:1");
+  EXPECT_EQ(q.modell().textStattFeld, "");
+}
+
 TEST(AusTextQuelle, UebernehmenFollowsTheOwnersGuard) {
   AusTextQuelle q;
   q.textSetzen("ab");

@@ -531,8 +531,8 @@ class GrafikTest : public QObject {
     QCOMPARE(d.text()->geometry(), text);
   }
 
-  // A pasted 10 MB line: the pane does not wrap it and the text is counted off the GUI
-  // thread, so the paste and a keystroke after it return quickly.
+  // A pasted 10 MB line: too long for the pane, it goes to the counting (off the GUI
+  // thread) and the pane says so; typing then replaces it and stays quick.
   void ausTextLangeZeile() {
     MitGrafik m;
     QVERIFY(m.f.zeigen());
@@ -544,16 +544,21 @@ class GrafikTest : public QObject {
     QString zeile;
     zeile.reserve(10'000'000);
     for (int i = 0; i < 1'000'000; ++i) zeile += QStringLiteral("abcdefghi ");
+    QApplication::clipboard()->setText(zeile);
     QElapsedTimer uhr;
     uhr.start();
-    d.text()->setPlainText(zeile);
+    d.text()->paste();
     qInfo("10 MB line pasted in %lld ms", static_cast<long long>(uhr.elapsed()));
+    QVERIFY(d.text()->document()->isEmpty());
+    QVERIFY(d.text()->placeholderText().contains(QStringLiteral("10000000 Bytes")));
     QTRY_VERIFY_WITH_TIMEOUT(d.tabelle()->rowCount() == 10, 20000);
     qInfo("10 MB line counted after %lld ms", static_cast<long long>(uhr.elapsed()));
+    QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("1000000"));
     uhr.restart();
     QTest::keyClick(d.text(), Qt::Key_X);
     qInfo("a keystroke after it took %lld ms", static_cast<long long>(uhr.elapsed()));
-    QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("1000000"));
+    QTRY_COMPARE(d.tabelle()->rowCount(), 1);
+    QCOMPARE(d.tabelle()->item(0, 0)->text(), QStringLiteral("x"));
   }
 
   // Page "Nachricht": no code, then a message coded with the Huffman code of A B C, read
