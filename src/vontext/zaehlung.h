@@ -53,6 +53,9 @@ class Zaehlung {
   void abschliessen();
 
   std::uint64_t gelesen() const { return gelesen_; }  // bytes fed so far
+  // Distinct symbols counted so far (before characters of the same stand-in are joined),
+  // so that a caller can stop a text that would need too much memory.
+  std::uint64_t verschiedene() const { return verschiedene_; }
 
   // The table of what was counted so far (call abschliessen first for the whole text).
   // All symbols, possibly more than 256; mitRest folds them.
@@ -67,6 +70,7 @@ class Zaehlung {
   struct Zaehler;
   void zeichen(char32_t c);
   void symbol(char32_t c);
+  void wortZaehlen();
 
   Einheit einheit_;
   Optionen optionen_;
@@ -80,6 +84,7 @@ class Zaehlung {
   std::string wort_;
   std::uint64_t gelesen_ = 0;
   Folge folge_;
+  std::uint64_t verschiedene_ = 0;
 };
 
 // The whole text at once.
