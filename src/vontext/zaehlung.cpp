@@ -210,10 +210,15 @@ void Zaehlung::verarbeiten(bool ende) {
     }
   } else {
     for (std::int32_t i = 0; i < bis;) {
-      // Below U+0300 no character joins its neighbour but CR LF: a cluster of one.
-      std::int32_t j = i + 1;
-      const bool einfach =
-          p[i] < 0x300 && (j == bis || (p[j] < 0x300 && !(p[i] == u'\r' && p[j] == u'\n')));
+      // Two neighbours that always stand alone: a cluster of one, without the rules.
+      std::int32_t j = i;
+      UChar32 c = 0;
+      U16_NEXT(p, j, bis, c);
+      std::int32_t k = j;
+      UChar32 d = 0;
+      if (k < bis) U16_NEXT(p, k, bis, d);
+      const bool einfach = alleinstehend(static_cast<char32_t>(c)) &&
+                           (j == bis || alleinstehend(static_cast<char32_t>(d)));
       if (!einfach) j = std::min(bi.following(i), bis);
       einheit(p + i, static_cast<std::size_t>(j - i));
       i = j;

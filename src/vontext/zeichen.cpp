@@ -127,6 +127,12 @@ void pruefen(UErrorCode e, const char* was) {
 
 }  // namespace
 
+bool alleinstehend(char32_t c) {
+  if (c < 0x300) return c != '\r';
+  const auto g = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_GRAPHEME_CLUSTER_BREAK);
+  return g == U_GCB_OTHER || g == U_GCB_CONTROL;
+}
+
 bool istGueltig(std::string_view t) {
   std::size_t i = 0;
   while (i < t.size()) {
@@ -175,17 +181,18 @@ std::vector<bool> clusterGrenzen(std::string_view t) {
   UText* ut = utext_openUTF8(nullptr, t.data(), static_cast<std::int64_t>(n), &e);
   pruefen(e, "grapheme clusters");
   bi->setText(ut, e);
-  // Below U+0300 (lead bytes below 0xCC) no character joins its neighbour but CR LF: a
-  // boundary between two such characters is sure without asking the rules.
-  const auto klein = [&t](std::size_t i) { return static_cast<unsigned char>(t[i]) < 0xCC; };
-  const auto laenge = [&t](std::size_t i) {
-    const auto b = static_cast<unsigned char>(t[i]);
-    return b < 0x80 ? std::size_t{1} : b < 0xE0 ? std::size_t{2} : b < 0xF0 ? 3 : 4;
+  const auto naechstes = [&t, n](std::size_t& i) {
+    UChar32 c = 0;
+    U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(t.data()), i, n, c);
+    return c;
   };
   for (std::size_t i = 0; U_SUCCESS(e) && i < n;) {
-    std::size_t j = std::min(n, i + laenge(i));
-    const bool sicher = klein(i) && (j == n || (klein(j) && !(t[i] == '\r' && t[j] == '\n')));
-    if (!sicher) j = static_cast<std::size_t>(bi->following(static_cast<std::int32_t>(i)));
+    std::size_t j = i;
+    const UChar32 c = naechstes(j);
+    std::size_t k = j;
+    if (!(alleinstehend(c) && (j == n || alleinstehend(naechstes(k))))) {
+      j = static_cast<std::size_t>(bi->following(static_cast<std::int32_t>(i)));
+    }
     grenze[j] = true;
     i = j;
   }

@@ -51,6 +51,12 @@ std::string sichtbarerText(std::string_view t);
 // CR LF). A text that held a stand-in character itself cannot be told apart.
 std::string unsichtbarerText(std::string_view t);
 
+// Whether the grapheme cluster rules always break on both sides of c when its neighbour
+// is such a character too (Grapheme_Cluster_Break Other or Control, LF; not CR, which joins
+// a following LF). Two neighbours for which this holds are two clusters, without asking
+// the rules: the fast path of segmentation.
+bool alleinstehend(char32_t c);
+
 // Whether t is valid UTF-8.
 bool istGueltig(std::string_view t);
 
