@@ -6,8 +6,9 @@
 namespace el::vontext {
 namespace {
 
-std::size_t streuwert(std::string_view t) {
-  return std::hash<std::string_view>{}(t);
+std::uint32_t streuwert(std::string_view t) {
+  const std::size_t h = std::hash<std::string_view>{}(t);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 }  // namespace
@@ -27,21 +28,26 @@ std::string_view Symboltabelle::text(const Eintrag& e) const {
   return {p, laenge};
 }
 
-std::size_t Symboltabelle::suchen(std::string_view t, std::size_t hash) const {
+std::size_t Symboltabelle::suchen(std::string_view t, std::uint32_t hash) const {
   const std::size_t maske = faecher_.size() - 1;
   for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
-    const std::uint32_t f = faecher_[i];
-    if (f == 0 || text(eintraege_[f - 1]) == t) return i;
+    const std::uint64_t f = faecher_[i];
+    if (f == 0) return i;
+    // The text is compared only where the stored hash agrees.
+    if (static_cast<std::uint32_t>(f >> 32) == hash &&
+        text(eintraege_[static_cast<std::uint32_t>(f) - 1]) == t) {
+      return i;
+    }
   }
 }
 
 void Symboltabelle::wachsen() {
-  std::vector<std::uint32_t> alt = std::move(faecher_);
+  std::vector<std::uint64_t> alt = std::move(faecher_);
   faecher_.assign(alt.empty() ? 1024 : alt.size() * 2, 0);
   const std::size_t maske = faecher_.size() - 1;
-  for (const std::uint32_t f : alt) {
+  for (const std::uint64_t f : alt) {
     if (f == 0) continue;
-    std::size_t i = streuwert(text(eintraege_[f - 1])) & maske;
+    std::size_t i = (f >> 32) & maske;
     while (faecher_[i] != 0) i = (i + 1) & maske;
     faecher_[i] = f;
   }
@@ -79,30 +85,30 @@ Symboltabelle::Eintrag Symboltabelle::ablegen(std::string_view t) {
 
 void Symboltabelle::zaehlen(std::string_view t, std::uint64_t n) {
   if (faecher_.empty()) wachsen();
-  const std::size_t hash = streuwert(t);
+  const std::uint32_t hash = streuwert(t);
   std::size_t i = suchen(t, hash);
   if (faecher_[i] != 0) {
-    eintraege_[faecher_[i] - 1].anzahl += n;
+    eintraege_[static_cast<std::uint32_t>(faecher_[i]) - 1].anzahl += n;
     return;
   }
   if (eintraege_.size() >= hoechstens_) throw ZuVieleSymbole();
   Eintrag e = ablegen(t);
   e.anzahl = n;
   eintraege_.push_back(e);
-  faecher_[i] = static_cast<std::uint32_t>(eintraege_.size());
+  faecher_[i] = (std::uint64_t{hash} << 32) | eintraege_.size();
   // At most two thirds full, so that a search ends after a few slots.
   if (eintraege_.size() * 3 > faecher_.size() * 2) wachsen();
 }
 
 std::uint64_t Symboltabelle::anzahl(std::string_view t) const {
   if (faecher_.empty()) return 0;
-  const std::uint32_t f = faecher_[suchen(t, streuwert(t))];
+  const auto f = static_cast<std::uint32_t>(faecher_[suchen(t, streuwert(t))]);
   return f == 0 ? 0 : eintraege_[f - 1].anzahl;
 }
 
 std::ptrdiff_t Symboltabelle::stelle(std::string_view t) const {
   if (faecher_.empty()) return -1;
-  const std::uint32_t f = faecher_[suchen(t, streuwert(t))];
+  const auto f = static_cast<std::uint32_t>(faecher_[suchen(t, streuwert(t))]);
   return static_cast<std::ptrdiff_t>(f) - 1;
 }
 

@@ -1,7 +1,8 @@
 // The counts of distinct symbol texts in bounded memory: every text is stored once, in
 // blocks of one arena, and an entry holds only its count and where its text lies. No
-// std::string per entry, so a text of many distinct symbols costs about 30 bytes per
-// symbol plus its text (measured in bench/vontext_bench.cpp).
+// std::string per entry: a text of many distinct symbols costs 16 bytes per entry, 12 to
+// 24 for the hash slots and the text with its length byte (30 MB for a million distinct
+// symbols of 6 bytes; measured in bench/vontext_bench.cpp).
 //
 // It does not decide what a symbol is; it only counts the texts it is given.
 #pragma once
@@ -58,12 +59,13 @@ class Symboltabelle {
 
   std::string_view text(const Eintrag& e) const;
   // The slot that holds text, or the empty slot where it belongs.
-  std::size_t suchen(std::string_view text, std::size_t hash) const;
+  std::size_t suchen(std::string_view text, std::uint32_t hash) const;
   void wachsen();
   Eintrag ablegen(std::string_view text);
 
-  std::deque<Eintrag> eintraege_;       // grows block by block, never copied whole
-  std::vector<std::uint32_t> faecher_;  // open addressing: entry index + 1, 0 is empty
+  std::deque<Eintrag> eintraege_;  // grows block by block, never copied whole
+  // Open addressing: the text's 32-bit hash << 32 | entry index + 1; 0 is empty.
+  std::vector<std::uint64_t> faecher_;
   std::vector<std::unique_ptr<char[]>> bloecke_;
   std::size_t hoechstens_;
   std::size_t offen_ = 0;  // the block of kBlock bytes being filled

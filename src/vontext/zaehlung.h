@@ -11,7 +11,7 @@
 // the same stand-in text count as one symbol.
 //
 // Cost: time linear in the text; memory a fixed base (buffers of some 100 KB) plus the
-// distinct symbols (Symboltabelle: about 30 bytes each plus their text), at most
+// distinct symbols (Symboltabelle: 30 to 40 bytes each plus their text), at most
 // kHoechstensVerschieden of them.
 #pragma once
 
