@@ -19,12 +19,15 @@
 #include "grafik/modell.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/austext_befehle.h"
+#include "skript/gedaechtnis_befehle.h"
 #include "skript/grafik_json.h"
+#include "skript/kanal_befehle.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
-#include "vontext/eingabeweg.h"
 #include "vontext/voreinstellungen.h"
+#include "window/eingabeweg.h"
 #include "window/hauptfenster.h"
 #include "window/headless_view.h"
 
@@ -145,9 +148,17 @@ class Sitzungslauf {
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
       Json j = grafikJson(grafik::grafikModell(fenster_.sitzung(), fenster_.code()));
       erweiterungFelder(j, kennlinien_.kennlinie(fenster_.sitzung()));
+      j["austext"] = ausTextJson(ausText_.modell(fenster_.eingabeMoeglich()));
       ausgeben(j);
+    } else if (befehl == "austext") {
+      ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (KanalBefehle::istBefehl(befehl)) {
+      antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
+    } else if (istGedaechtnisBefehl(befehl)) {
+      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
+      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
@@ -233,7 +244,7 @@ class Sitzungslauf {
     if (!view_.isShown(Ctl::Eingaben)) return ablehnen("menu Eingaben is hidden");
     const std::string zeilen = vontext::zeilenAusText(*text, *art);
     if (zeilen.empty()) return ablehnen("TEXT holds no symbol of that kind");
-    vontext::eingebenUndAnnehmen(fenster_, view_, zeilen);
+    eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
 
   // "Erweiterung k" of the Grafik window: the k-th extension into the input pane, then
@@ -265,7 +276,15 @@ class Sitzungslauf {
           std::to_string(erweiterung::zeilenGroesse(fenster_.sitzung(), static_cast<int>(*k))) +
           " bytes, more than the line limit of " + std::to_string(zeilenGrenze_) + " bytes");
     }
-    vontext::eingebenUndAnnehmen(fenster_, view_, *zeilen);
+    eingebenUndAnnehmen(fenster_, view_, *zeilen);
+  }
+
+  // "Aus Text …" of the Grafik window: its commands and guards are the dialog's own.
+  void ausText(std::string_view args) {
+    const auto eingeben = [this](const std::string& z) { eingebenUndAnnehmen(fenster_, view_, z); };
+    if (auto abgelehnt = ausText_.ausfuehren(args, fenster_.eingabeMoeglich(), eingeben)) {
+      ablehnen(*abgelehnt);
+    }
   }
 
   // Page "Nachricht" of the Grafik window: a message coded with the current code, or a
@@ -302,6 +321,11 @@ class Sitzungslauf {
     ausgeben(j);
   }
 
+  void antworten(const KanalBefehle::Antwort& a) {
+    if (a.fehler) return ablehnen(*a.fehler);
+    ausgeben(a.json);
+  }
+
   void ausgeben(const Json& j) {
     // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
     out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
@@ -313,6 +337,8 @@ class Sitzungslauf {
   Hauptfenster fenster_{view_};
   std::size_t zeilenGrenze_;
   erweiterung::Kennlinienspeicher kennlinien_;  // the extension's figures of the last list
+  AusTextBefehle ausText_;
+  KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };
