@@ -1,12 +1,64 @@
-// The figures of the extension page: L_k / k of the six codes for k = 1 up to the largest
-// k, each on the k-th extension in a copy of the program state. Target: under 5 ms.
+// The extension: its figures (L_k / k of the six codes for k = 1 up to the largest k, each
+// on the k-th extension; target under 5 ms), and whole driver sessions on a list of two
+// symbols of 100,000 characters each, whose 8th extension would write 200 MB of lines:
+// `grafik` and `erweiterung 8` each under 0.5 s and 100 MB. The counter "spitze_mb" is the
+// peak of the memory allocated during one run of the session.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <sstream>
 #include <stdexcept>
 
 #include "erweiterung/kennlinie.h"
+#include "skript/skript.h"
 #include "support/fenster.h"
 #include "vontext/eingabezeilen.h"
+
+// Every allocation of this program is counted: the bytes in use and their peak. Each block
+// carries its size in front of it.
+namespace {
+std::atomic<std::size_t> gInGebrauch{0};
+std::atomic<std::size_t> gSpitze{0};
+constexpr std::size_t kKopf = alignof(std::max_align_t);
+
+void* holen(std::size_t n) {
+  void* p = std::malloc(n + kKopf);
+  if (!p) throw std::bad_alloc();
+  *static_cast<std::size_t*>(p) = n;
+  const std::size_t jetzt = gInGebrauch += n;
+  std::size_t spitze = gSpitze.load();
+  while (jetzt > spitze && !gSpitze.compare_exchange_weak(spitze, jetzt)) {
+  }
+  return static_cast<char*>(p) + kKopf;
+}
+void freigeben(void* p) noexcept {
+  if (!p) return;
+  void* block = static_cast<char*>(p) - kKopf;
+  gInGebrauch -= *static_cast<std::size_t*>(block);
+  std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+  return holen(n);
+}
+void* operator new[](std::size_t n) {
+  return holen(n);
+}
+void operator delete(void* p) noexcept {
+  freigeben(p);
+}
+void operator delete[](void* p) noexcept {
+  freigeben(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  freigeben(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  freigeben(p);
+}
 
 namespace el {
 namespace {
@@ -25,6 +77,29 @@ void Kennlinie(benchmark::State& state) {
 
 // 2 symbols: k = 1 to 8 (up to 256 tuples); 16 symbols: k = 1 and 2 (256 tuples).
 BENCHMARK(Kennlinie)->Arg(2)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// A session: two symbols of 100,000 characters accepted, then `befehl`.
+void LangeSymbole(benchmark::State& state, const char* befehl) {
+  const std::string sitzung = "click Nutzen\ntype Wertändern \"" + std::string(100000, 'a') +
+                              "\\t0.5\\r\\n" + std::string(100000, 'b') +
+                              "\\t1\\r\\n\"\nclick Übernehmen\nclick Label4\n" + befehl + "\n";
+  std::size_t spitze = 0;
+  for (auto _ : state) {
+    std::istringstream in(sitzung);
+    std::ostringstream aus, meldungen;
+    const std::size_t basis = gInGebrauch.load();
+    gSpitze = basis;
+    benchmark::DoNotOptimize(skriptAusfuehren(in, aus, meldungen));
+    spitze = std::max(spitze, gSpitze.load() - basis);
+  }
+  state.counters["spitze_mb"] = static_cast<double>(spitze) / 1e6;
+}
+
+BENCHMARK_CAPTURE(LangeSymbole, nur_annahme, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LangeSymbole, grafik, "grafik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LangeSymbole, erweiterung_8, "erweiterung 8")->Unit(benchmark::kMillisecond);
+// The largest extension that fits a session line: 2^6 lines of 600,000 characters.
+BENCHMARK_CAPTURE(LangeSymbole, erweiterung_6, "erweiterung 6")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace el

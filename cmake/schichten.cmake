@@ -17,7 +17,8 @@ function(el_layering_probe folder header expect)
 endfunction()
 
 # May not: text is the bottom, the view interface a leaf, the window logic knows neither
-# the pictures nor the driver, the measures know no coding and no window.
+# the pictures nor the driver, the measures know no coding and no window, the extension
+# builds its codes without the window.
 el_layering_probe(text state/sitzung.h verboten)
 el_layering_probe(view state/sitzung.h verboten)
 el_layering_probe(state input/annahme.h verboten)
@@ -29,6 +30,7 @@ el_layering_probe(window skript/skript.h verboten)
 el_layering_probe(grafik window/hauptfenster.h verboten)
 el_layering_probe(nachricht measures/bericht.h verboten)
 el_layering_probe(vontext state/sitzung.h verboten)
+el_layering_probe(erweiterung window/headless_view.h verboten)
 # Text counting needs no window: entering its lines is the window's business.
 el_layering_probe(vontext view/view.h verboten)
 el_layering_probe(kanal window/hauptfenster.h verboten)
@@ -36,7 +38,7 @@ el_layering_probe(kanal window/hauptfenster.h verboten)
 el_layering_probe(text text/konvertierung.h erlaubt)
 el_layering_probe(coding measures/bericht.h erlaubt)
 el_layering_probe(skript window/hauptfenster.h erlaubt)
-el_layering_probe(erweiterung window/headless_view.h erlaubt)
+el_layering_probe(erweiterung coding/aufbau.h erlaubt)
 el_layering_probe(kanal vontext/eingabezeilen.h erlaubt)
 if(TARGET el_qt)
   # The window adapter paints what others computed: it reaches no measure of its own.

@@ -4,35 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "coding/codierung.h"
-#include "coding/schrittprotokoll.h"
-#include "coding/vertrag.h"
+#include "coding/bauarten.h"
+#include "coding/binaer.h"
 
-namespace el {
-
-using codierung::anzahl;
-using codierung::Blockgruppe;
-using codierung::Stelle;
-using codierung::wort;
-using codierung::zeile;
+namespace el::codierung {
 
 namespace {
 
-// wert written with exactly `stellen` binary digits, most significant first.
-std::string binaer(int wert, int stellen) {
-  std::string t(static_cast<std::size_t>(stellen), '0');
-  for (int k = 0; k < stellen; ++k) {
-    if ((wert >> k) & 1) t[static_cast<std::size_t>(stellen - 1 - k)] = '1';
-  }
-  return t;
+void gruppe(Aufbau& a, Blockgruppe b) {
+  schritt(a, Stelle::Hinten, b);
 }
 
 }  // namespace
 
-void shannon1_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  codierung::beginnen(s, true);
-  codierung::Aufzeichner auf(s, codierung::Codeart::Shannon1, p);
-  const int n = anzahl(s);
+Aufbau shannon1Aufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::Shannon1, l);
+  auto& wort = a.worte;
+  const int n = static_cast<int>(l.zeilen.size());
   // No listed symbol: no word is written and CodeAufwand stays 0 (the binary logarithm
   // of 0 has no value).
   if (n > 0) {
@@ -44,55 +32,41 @@ void shannon1_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
       g = 1;
       while ((1 << g) <= n - 1) ++g;
     }
+    gruppe(a, Blockgruppe{0, 0, n, f, false});
     if ((1 << g) == n) {
       // A power of two (N = 1 included): fixed-length words counting down.
-      auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, f, false});
-      for (int i = 0; i < n; ++i) {
-        wort(s, i) = binaer((1 << f) - 1 - i, f);
-        auf.gib(zeile(s, i), wort(s, i));
-      }
+      for (int i = 0; i < n; ++i) wort[static_cast<std::size_t>(i)] = binaer((1 << f) - 1 - i, f);
     } else {
       // u short words first, then each further prefix gives two long words.
       const int u = (1 << g) - n;
       int praefix = (1 << f) - 1;
       int i = 0;
-      auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, f, false});
-      for (; i < u; ++i, --praefix) {
-        wort(s, i) = binaer(praefix, f);
-        auf.gib(zeile(s, i), wort(s, i));
-      }
-      for (int j = i, q = praefix; j < n; j += 2, --q) {
-        auf.gib(zeile(s, j), binaer(q, f));
-        auf.gib(zeile(s, j + 1), binaer(q, f));
-      }
-      auf.schritt(Stelle::Hinten, Blockgruppe{1, u, n, 1, false});
+      for (; i < u; ++i, --praefix) wort[static_cast<std::size_t>(i)] = binaer(praefix, f);
+      gruppe(a, Blockgruppe{1, u, n, 1, false});
       for (; i < n; --praefix) {
-        auf.gib(zeile(s, i), "1");
-        wort(s, i++) = binaer(praefix, f) + "1";
-        auf.gib(zeile(s, i), "0");
-        wort(s, i++) = binaer(praefix, f) + "0";
+        wort[static_cast<std::size_t>(i++)] = binaer(praefix, f) + "1";
+        wort[static_cast<std::size_t>(i++)] = binaer(praefix, f) + "0";
       }
     }
   }
-  codierung::abschliessen(s, v);
+  return a;
 }
 
-void shannon_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  codierung::beginnen(s, true);
-  codierung::Aufzeichner auf(s, codierung::Codeart::Shannon, p);
-  const int n = anzahl(s);
+Aufbau shannonAufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::Shannon, l);
+  const auto wort = [&a](int i) -> std::string& { return a.worte[static_cast<std::size_t>(i)]; };
+  const int n = static_cast<int>(l.zeilen.size());
   if (n == 2) {
-    wort(s, 0) = "1";
-    wort(s, 1) = "0";
+    wort(0) = "1";
+    wort(1) = "0";
   } else if (n == 3) {
-    wort(s, 0) = "1";
-    wort(s, 1) = "01";
-    wort(s, 2) = "00";
+    wort(0) = "1";
+    wort(1) = "01";
+    wort(2) = "00";
   }
   if (n == 2 || n == 3) {
     // The fixed small codes in one step.
-    auf.schritt(Stelle::Hinten, Blockgruppe{0, 0, n, n - 1, false});
-    for (int i = 0; i < n; ++i) auf.gib(zeile(s, i), wort(s, i));
+    gruppe(a, Blockgruppe{0, 0, n, n - 1, false});
   } else if (n >= 4) {
     // Groups of 128 down to 4 symbols, largest first, laid out from the end of the list;
     // the rest (0 to 3, or 4 for N = 256) are the leftovers at positions 0 to R - 1.
@@ -109,50 +83,36 @@ void shannon_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
     for (const int k : exponenten) {
       const int groesse = 1 << k;
       const int anfang = ende - groesse;
-      auf.schritt(Stelle::Hinten, Blockgruppe{nummer++, anfang, ende, k, anfang > 0});
-      for (int i = 0; i < anfang; ++i) {
-        wort(s, i) += '1';
-        auf.gib(zeile(s, i), "1");
-      }
+      gruppe(a, Blockgruppe{nummer++, anfang, ende, k, anfang > 0});
+      for (int i = 0; i < anfang; ++i) wort(i) += '1';
       for (int q = 0; q < groesse; ++q) {
-        std::string& w = wort(s, anfang + q);
-        const std::size_t vorher = w.size();
+        std::string& w = wort(anfang + q);
         // The separator is left out when the group begins the list (no leftovers).
         if (anfang > 0) w += '0';
         w += binaer(groesse - 1 - q, k);
-        auf.gib(zeile(s, anfang + q), std::string_view(w).substr(vorher));
       }
       ende = anfang;
     }
-    // Lengths before the completion, so that the record holds only the digits it adds.
-    std::vector<std::size_t> vorher;
-    for (int i = 0; i < rest; ++i) vorher.push_back(wort(s, i).size());
     // Completion of the leftovers, which so far share the word of m + 1 ones.
     if (rest == 2) {
-      wort(s, 0) += '0';
-      wort(s, 1) += '1';
+      wort(0) += '0';
+      wort(1) += '1';
     } else if (rest == 3) {
-      wort(s, 0) += '1';
-      wort(s, 1) += "00";
-      wort(s, 2) += "01";
+      wort(0) += '1';
+      wort(1) += "00";
+      wort(2) += "01";
     } else if (rest == 4) {
       // N = 256 leaves four symbols with the same six ones; two more digits tell them
       // apart, which makes the code complete with 8 digits for every symbol.
-      wort(s, 0) += "11";
-      wort(s, 1) += "10";
-      wort(s, 2) += "01";
-      wort(s, 3) += "00";
+      wort(0) += "11";
+      wort(1) += "10";
+      wort(2) += "01";
+      wort(3) += "00";
     }
-    if (rest >= 2) {
-      auf.schritt(Stelle::Hinten, Blockgruppe{-1, 0, rest, rest == 2 ? 1 : 2, false});
-      for (int i = 0; i < rest; ++i) {
-        auf.gib(zeile(s, i),
-                std::string_view(wort(s, i)).substr(vorher[static_cast<std::size_t>(i)]));
-      }
-    }
+    if (rest >= 2) gruppe(a, Blockgruppe{-1, 0, rest, rest == 2 ? 1 : 2, false});
   }
   // N = 1: the single word stays empty. N = 0: nothing is written.
-  codierung::abschliessen(s, v);
+  return a;
 }
 
-}  // namespace el
+}  // namespace el::codierung

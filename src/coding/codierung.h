@@ -1,8 +1,8 @@
-// The six coding commands of the menu Codierungsart. Each gives every listed symbol a
-// code word, computes CodeAufwand and shows the report in mode 5. With no listed symbol
-// no word is written and CodeAufwand is 0. Words of unlisted rows are left alone.
-// Each records the steps of its construction into `p` (replacing what it held); the
-// forms without `p` record into a record of their own that is dropped.
+// The six coding commands of the menu Codierungsart. Each builds its code (aufbau.h),
+// gives every listed symbol its word, computes CodeAufwand and shows the report in mode 5.
+// With no listed symbol no word is written and CodeAufwand is 0. Words of unlisted rows
+// are left alone. The forms with `p` hand out the record of the construction (replacing
+// what p held); the forms without drop it.
 #pragma once
 
 #include "coding/schrittprotokoll.h"

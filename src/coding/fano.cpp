@@ -1,31 +1,27 @@
 // The Fano code: the list is split again and again, depth-first, where the running sum
 // comes closest to half of the part being split; the upper part gets "1", the lower "0".
-#include <cstdint>
+#include <array>
 
-#include "coding/codierung.h"
-#include "coding/schrittprotokoll.h"
-#include "coding/vertrag.h"
+#include "coding/bauarten.h"
 
-namespace el {
+namespace el::codierung {
 
-using codierung::anzahl;
-using codierung::wahrsch;
-using codierung::wort;
+Aufbau fanoAufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::Fano, l);
+  const int n = static_cast<int>(l.zeilen.size());
+  const auto wahrsch = [&l](int i) { return wahrschAn(l, i); };
 
-void Fano_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  codierung::beginnen(s, true);
-  codierung::Aufzeichner auf(s, codierung::Codeart::Fano, p);
-  const int n = anzahl(s);
-
+  // The ends of the segments still to split, the current one on top.
+  std::array<int, kZeilen + 1> stapel{};
   int anfang = 0;  // start of the segment on top of the stack
-  int zeiger = 0;  // index of the top entry of Stapel
-  s.Stapel[0] = static_cast<std::int16_t>(n);
+  int zeiger = 0;  // index of the top entry of stapel
+  stapel[0] = n;
   bool ersteTeilung = true;  // the first split targets 0.5 and subtracts in double
   float ziel = 0;            // target of every later split: half a single-precision sum
   int b = 0;                 // crossing position; kept from one split to the next
 
   for (;;) {
-    const int ende = s.Stapel[zeiger];
+    const int ende = stapel[static_cast<std::size_t>(zeiger)];
     if (ende > anfang + 1) {
       // Walk until the running sum reaches the target. When it never does (only at the
       // first split, if the list sums below 0.5), b keeps its value and B, S are the
@@ -34,7 +30,7 @@ void Fano_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
       float summe = 0;     // S
       for (int i = anfang; i < ende; ++i) {
         summeVor = summe;
-        summe = summe + wahrsch(s, i);
+        summe = summe + wahrsch(i);
         if (ersteTeilung ? static_cast<double>(summe) >= 0.5 : summe >= ziel) {
           b = i;
           break;
@@ -72,13 +68,10 @@ void Fano_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
       }
       if (d > ende) d = ende;  // b never lies beyond the segment; keeps the walk bounded
 
-      auf.schritt(codierung::Stelle::Hinten,
-                  codierung::Teilung{anfang, ende, ersteTeilung ? 0.5 : static_cast<double>(ziel),
-                                     fehltWert, ueberWert, b, d});
-      for (int i = anfang; i < ende; ++i) {
-        wort(s, i) += i < d ? '1' : '0';
-        auf.gib(codierung::zeile(s, i), i < d ? "1" : "0");
-      }
+      schritt(a, Stelle::Hinten,
+              Teilung{anfang, ende, ersteTeilung ? 0.5 : static_cast<double>(ziel), fehltWert,
+                      ueberWert, b, d});
+      for (int i = anfang; i < ende; ++i) a.worte[static_cast<std::size_t>(i)] += i < d ? '1' : '0';
 
       // An empty lower part at the first split (".25 .25") keeps its effect:
       // the same segment is split again with the new target. Its end is already on top,
@@ -87,7 +80,7 @@ void Fano_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
       // entries strictly decrease from N and the pointer stays below N <= 256.
       if (d < ende) {
         ++zeiger;
-        s.Stapel[zeiger] = static_cast<std::int16_t>(d);
+        stapel[static_cast<std::size_t>(zeiger)] = d;
       }
       ziel = naechstesZiel;
       ersteTeilung = false;
@@ -97,11 +90,12 @@ void Fano_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
       --zeiger;
       if (zeiger < 0) break;
       float total = 0;
-      for (int i = anfang; i < s.Stapel[zeiger]; ++i) total = total + wahrsch(s, i);
+      for (int i = anfang; i < stapel[static_cast<std::size_t>(zeiger)]; ++i)
+        total = total + wahrsch(i);
       ziel = total / 2;
     }
   }
-  codierung::abschliessen(s, v);
+  return a;
 }
 
-}  // namespace el
+}  // namespace el::codierung

@@ -12,11 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "coding/codierung.h"
-#include "coding/schrittprotokoll.h"
-#include "coding/vertrag.h"
+#include "coding/bauarten.h"
 
-namespace el {
+namespace el::codierung {
 
 namespace {
 
@@ -34,9 +32,9 @@ namespace {
 // only needed at the end, so it is kept per group and assembled once.
 class Verschmelzung {
  public:
-  Verschmelzung(Sitzung& s, codierung::Aufzeichner& auf) : s_(s), auf_(auf) {
-    for (int r : gelistet(s)) {
-      gewicht_[r] = s.Wahrsch[r][0];
+  Verschmelzung(const Liste& l, Aufbau& a) : a_(a) {
+    for (const int r : l.zeilen) {
+      gewicht_[r] = l.wahrsch[static_cast<std::size_t>(r)];
       leiter_[r] = kOffen;
       offen_.push_back(r);
     }
@@ -61,9 +59,7 @@ class Verschmelzung {
       gewicht_[sRow] = gewicht_[sRow] + gewicht_[vRow];
       voran(vRow, '2');
     }
-    if (codierung::Schritt* z = auf_.letzter()) {
-      std::get<codierung::Zusammenlegung>(z->info).gewicht = gewicht_[sRow];
-    }
+    std::get<Zusammenlegung>(a_.protokoll.schritte.back().info).gewicht = gewicht_[sRow];
     for (const int m : mitglieder_[sRow]) voran(m, '0');
     for (const int m : mitglieder_[tRow]) voran(m, '1');
     if (vRow >= 0) {
@@ -107,10 +103,11 @@ class Verschmelzung {
     }
   }
 
-  // Writes the words and the final list order into the program state.
-  void abschliessen() {
+  // The words and the final list order: the order of the merging, then sorted stably by
+  // descending probability as every command leaves its list.
+  void abschliessen(const Liste& l) {
     std::vector<int> liste;
-    liste.reserve(static_cast<std::size_t>(s_.Letzter + 1));
+    liste.reserve(l.zeilen.size());
     for (int l = kZeilen - 1; l >= 0; --l) {
       for (const std::int16_t m : mitglieder_[l]) liste.push_back(m);
     }
@@ -126,11 +123,14 @@ class Verschmelzung {
       // Nothing was merged (fewer than two symbols): the list keeps its order.
       liste.insert(liste.end(), offen_.begin(), offen_.end());
     }
+    std::stable_sort(liste.begin(), liste.end(), [&l](int a, int b) {
+      return l.wahrsch[static_cast<std::size_t>(a)] > l.wahrsch[static_cast<std::size_t>(b)];
+    });
     for (std::size_t i = 0; i < liste.size(); ++i) {
       const int r = liste[i];
-      s_.Reihe[i] = static_cast<std::int16_t>(r);
-      std::string& wort = s_.Zeichen[r][1];
-      wort.assign(rueckwaerts_[r].rbegin(), rueckwaerts_[r].rend());
+      a_.reihe[i] = static_cast<std::int16_t>(r);
+      const std::string& w = rueckwaerts_[static_cast<std::size_t>(r)];
+      a_.worte[i].assign(w.rbegin(), w.rend());
     }
   }
 
@@ -138,27 +138,22 @@ class Verschmelzung {
   static constexpr int kOffen = -1;
 
   // Records the merge about to happen: each group with its rows, its weight and its digit.
+  // The weight of the new group is filled in once it is known.
   void aufzeichnen(int sRow, int tRow, int vRow) {
-    codierung::Zusammenlegung z;
+    Zusammenlegung z;
     z.leiter = sRow;
     const std::array<std::pair<int, char>, 3> teile{{{sRow, '0'}, {tRow, '1'}, {vRow, '2'}}};
     for (const auto& [row, ziffer] : teile) {
       if (row < 0) continue;  // a merge of two
-      codierung::Zusammenlegung::Gruppe g{{row}, gewicht_[row], ziffer};
-      g.zeilen.insert(g.zeilen.end(), mitglieder_[row].begin(), mitglieder_[row].end());
-      z.gruppen.push_back(std::move(g));
+      z.gruppen.push_back({row, gewicht_[row], ziffer});
     }
-    auf_.schritt(codierung::Stelle::Vorne, z);
-    for (const auto& g : z.gruppen) {
-      for (const int r : g.zeilen) auf_.gib(r, std::string_view(&g.ziffer, 1));
-    }
+    schritt(a_, Stelle::Vorne, std::move(z));
   }
 
   // Puts a digit in front of a word; words are kept reversed, so it goes at the back.
   void voran(int row, char ziffer) { rueckwaerts_[row] += ziffer; }
 
-  Sitzung& s_;
-  codierung::Aufzeichner& auf_;
+  Aufbau& a_;
   bool sortiert_ = false;
   std::array<float, kZeilen> gewicht_{};  // weight of an open row
   std::array<int, kZeilen> leiter_{};     // kOffen, or the leader of the row's group
@@ -169,32 +164,28 @@ class Verschmelzung {
 
 }  // namespace
 
-void Huffmann_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  codierung::beginnen(s, true);
-  codierung::Aufzeichner auf(s, codierung::Codeart::Huffmann, p);
-  Verschmelzung m(s, auf);
+Aufbau huffmannAufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::Huffmann, l);
+  Verschmelzung m(l, a);
   // Fewer than two listed symbols: nothing is merged, the word stays empty.
   // Otherwise N - 1 merges, until one open group is left.
   while (m.offeneGruppen() > 1) m.verschmelzen(2);
-  m.abschliessen();
-  Sortieren(s);
-  codierung::abschliessen(s, v);
+  m.abschliessen(l);
+  return a;
 }
 
-void Huffmann3_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  codierung::beginnen(s, true);
+Aufbau huffmann3Aufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::Huffmann3, l);
   // ld 3 held in single precision.
-  const float faktor = static_cast<float>(std::log(3.0) / std::log(2.0));
-  codierung::Aufzeichner auf(s, codierung::Codeart::Huffmann3, p);
-  Verschmelzung m(s, auf);
+  a.faktor = static_cast<float>(std::log(3.0) / std::log(2.0));
+  Verschmelzung m(l, a);
   // An even count joins only the last two groups first ("0", "1"), so that every later
   // merge joins three and one group is left at the end; joining two at every merge
   // would leave two open groups that no digit tells apart.
   if (m.offeneGruppen() >= 2 && m.offeneGruppen() % 2 == 0) m.verschmelzen(2);
   while (m.offeneGruppen() > 1) m.verschmelzen(3);
-  m.abschliessen();
-  Sortieren(s);
-  codierung::abschliessen(s, v, faktor);
+  m.abschliessen(l);
+  return a;
 }
 
-}  // namespace el
+}  // namespace el::codierung

@@ -2,36 +2,26 @@
 // "1" and "0"); like the block codes, its words depend on the number of symbols alone.
 #include <string>
 
-#include "coding/codierung.h"
-#include "coding/schrittprotokoll.h"
-#include "coding/vertrag.h"
+#include "coding/bauarten.h"
 
-namespace el {
+namespace el::codierung {
 
-using codierung::anzahl;
-using codierung::Stelle;
-using codierung::wort;
-using codierung::zeile;
-
-void Lange_Baum_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
-  // Every listed word is assigned outright, so nothing is cleared first.
-  codierung::beginnen(s, false);
-  codierung::Aufzeichner auf(s, codierung::Codeart::LangerBaum, p);
-  const int n = anzahl(s);
-  if (n >= 1) wort(s, 0) = "1";
-  if (n == 2) {
-    wort(s, 1) = "0";
-  } else {
-    for (int i = 1; i < n; ++i) wort(s, i) = "0" + wort(s, i - 1);
+Aufbau langerBaumAufbau(const Liste& l) {
+  Aufbau a = begonnen(Codeart::LangerBaum, l);
+  const int n = static_cast<int>(l.zeilen.size());
+  for (int i = 0; i < n; ++i) {
+    std::string& w = a.worte[static_cast<std::size_t>(i)];
+    if (n == 2) {
+      w.assign(1, i == 0 ? '1' : '0');
+    } else {
+      w.assign(static_cast<std::size_t>(i) + 1, '0');
+      w.back() = '1';
+    }
   }
-  // As steps: level j gives position j "1" and every later position "0"; N = 2
-  // has one level only.
-  for (int j = 0; j < (n == 2 ? 1 : n); ++j) {
-    auf.schritt(Stelle::Hinten, codierung::Baumstufe{j});
-    auf.gib(zeile(s, j), "1");
-    for (int i = j + 1; i < n; ++i) auf.gib(zeile(s, i), "0");
-  }
-  codierung::abschliessen(s, v);
+  // As steps: level j gives position j "1" and every later position "0"; N = 2 has one
+  // level only.
+  for (int j = 0; j < (n == 2 ? 1 : n); ++j) schritt(a, Stelle::Hinten, Baumstufe{j});
+  return a;
 }
 
-}  // namespace el
+}  // namespace el::codierung

@@ -1,35 +1,27 @@
-// The steps by which a coding command builds its words, as plain data, and their replay.
-// Every coding command records its steps into the record its caller hands it; the
-// record knows nothing of pictures or windows.
+// The steps by which a coding command builds its words, as compact plain data, and their
+// replay. A step names what happens (a merge, a split, a group, a level), not the digits
+// each row receives: those follow from the step and the list, so the record of a whole
+// construction is O(N). The record knows nothing of pictures or windows.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
-#include "state/sitzung.h"
+#include "coding/codearten.h"
 
 namespace el::codierung {
-
-enum class Codeart { Shannon1, Shannon, LangerBaum, Fano, Huffmann, Huffmann3 };
 
 // Where a step puts its digits: in front of the word (Huffman merges) or behind it.
 enum class Stelle { Vorne, Hinten };
 
-// Digits that one table row receives in one step (usually one digit).
-struct Zuteilung {
-  int zeile = -1;
-  std::string ziffern;
-  bool operator==(const Zuteilung&) const = default;
-};
-
 // Huffman: one merge. The groups in the order of their digits ("0" first: the leader's
-// group), each with its rows and its weight before the merge.
+// group), each named by the row that leads it, with its weight before the merge. Every
+// row of a group (its leader and the rows merged into it before) gets the group's digit.
 struct Zusammenlegung {
   struct Gruppe {
-    std::vector<int> zeilen;
+    int leiter = -1;
     float gewicht = 0;
     char ziffer = '0';
     bool operator==(const Gruppe&) const = default;
@@ -54,9 +46,17 @@ struct Teilung {
 };
 
 // Block codes: one group of positions anfang to ende - 1 receiving `stellen` digits of
-// its own. shannon: group `nummer` (the leftovers' completion has nummer -1), trenner
-// when the separator "0" is written. shannon1: nummer 0 gives the f-digit prefixes,
-// nummer 1 the final digit of the long words.
+// its own.
+//   shannon, N >= 4: group `nummer` (counted from 0); every position before anfang gets
+//     "1", position anfang + q gets the separator "0" (when trenner) and then
+//     ende - anfang - 1 - q in `stellen` binary digits. nummer -1 completes the R
+//     leftovers at positions 0 to R - 1: R = 2 "0" "1"; R = 3 "1" "00" "01"; R = 4 "11"
+//     "10" "01" "00".
+//   shannon, N = 2 or 3: nummer 0 gives the words "1" "0" or "1" "01" "00".
+//   shannon1: nummer 0 gives the f-digit prefixes (stellen = f, the largest f with
+//     2^f <= N): the first u positions count down from 2^f - 1, the rest in pairs on from
+//     there (u = 2^g - N for the smallest g >= 1 with 2^g > N - 1; u = N when that is N);
+//     nummer 1 gives positions anfang (= u) to ende - 1 the digits "1" "0" "1" "0" ...
 struct Blockgruppe {
   int nummer = 0;
   int anfang = 0;
@@ -76,12 +76,12 @@ using Schrittinfo = std::variant<std::monostate, Zusammenlegung, Teilung, Blockg
 
 struct Schritt {
   Stelle stelle = Stelle::Hinten;
-  std::vector<Zuteilung> zuteilungen;
   Schrittinfo info;
   bool operator==(const Schritt&) const = default;
 };
 
 // The record of one run of a coding command: which code, on which list, in which steps.
+// Positions in a step count in `zeilen`; rows are table rows.
 struct Schrittprotokoll {
   Codeart art = Codeart::Huffmann;
   std::vector<int> zeilen;  // the listed rows in list order when the command started
@@ -90,28 +90,10 @@ struct Schrittprotokoll {
 };
 
 // The words of `zeilen` (parallel to it) after the first `anzahl` steps, starting from
-// empty words. Steps beyond the end are ignored, and so are digits for rows not listed.
-std::vector<std::string> replay(const std::vector<Schritt>& schritte, std::size_t anzahl,
-                                const std::vector<int>& zeilen);
-
-// What a coding command holds while it runs: starts the record with the code and the
-// current list, then collects the steps. Recording never changes what a command builds.
-class Aufzeichner {
- public:
-  Aufzeichner(const Sitzung& s, Codeart art, Schrittprotokoll& p);
-  // Opens the next step; later calls of gib add to it.
-  void schritt(Stelle stelle, Schrittinfo info = {});
-  void gib(int zeile, std::string_view ziffern);
-  // The step opened last, for info known only after its digits; nullptr before the
-  // first step.
-  Schritt* letzter();
-
- private:
-  Schrittprotokoll& protokoll_;
-};
-
-// The name of the coding command that builds a code of that kind, as the window names
-// its menu entry: "shannon1", "shannon", "Lange_Baum", "Fano", "Huffmann", "Huffmann3".
-std::string_view befehlsname(Codeart art);
+// empty words, in O(N + digits given). Steps beyond the end are ignored, and so are rows
+// and positions that are not listed.
+std::vector<std::string> replay(Codeart art, const std::vector<int>& zeilen,
+                                const std::vector<Schritt>& schritte, std::size_t anzahl);
+std::vector<std::string> replay(const Schrittprotokoll& p, std::size_t anzahl);
 
 }  // namespace el::codierung

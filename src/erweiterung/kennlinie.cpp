@@ -1,11 +1,10 @@
 #include "erweiterung/kennlinie.h"
 
+#include <bit>
 #include <cmath>
-#include <memory>
 
+#include "coding/aufbau.h"
 #include "erweiterung/erweiterung.h"
-#include "input/annahme.h"
-#include "window/headless_view.h"
 
 namespace el::erweiterung {
 
@@ -17,26 +16,31 @@ Kennlinie kennlinie(const Sitzung& s) {
     const auto p = static_cast<double>(s.Wahrsch[r][0]);
     if (p > 0) kl.entropie -= p * std::log2(p);
   }
-
-  // The commands write their report into a view: one of their own, never the user's.
-  HeadlessView ansicht;
-  auto basis = std::make_unique<Sitzung>(s);
-  auto lauf = std::make_unique<Sitzung>();
   for (int k = 1; k <= hoechstesK(n); ++k) {
-    if (k > 1) {
-      *basis = s;
-      annehmen(*basis, erweiterungsZeilen(s, k));
-    }
+    const codierung::Liste l = erweiterungsListe(s, k);
     Stufe st;
     st.k = k;
     for (std::size_t c = 0; c < kCodes.size(); ++c) {
-      // A fresh copy for each command: the Huffman commands reorder rows of equal p.
-      *lauf = *basis;
-      st.proSymbol[c] = mittlereLaenge(*lauf, ansicht, c) / k;
+      const codierung::Aufbau a = codierung::aufbauen(kCodes[c].art, l);
+      st.proSymbol[c] = codierung::mittlereLaenge(a, l) / k;
     }
     kl.stufen.push_back(st);
   }
   return kl;
+}
+
+const Kennlinie& Kennlinienspeicher::kennlinie(const Sitzung& s) {
+  std::vector<std::pair<std::int16_t, std::uint32_t>> schluessel;
+  for (const std::int16_t r : gelistet(s)) {
+    schluessel.emplace_back(r, std::bit_cast<std::uint32_t>(s.Wahrsch[r][0]));
+  }
+  if (!gueltig_ || schluessel != schluessel_) {
+    kl_ = erweiterung::kennlinie(s);
+    schluessel_ = std::move(schluessel);
+    gueltig_ = true;
+    ++berechnungen_;
+  }
+  return kl_;
 }
 
 }  // namespace el::erweiterung

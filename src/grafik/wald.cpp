@@ -12,8 +12,8 @@ namespace {
 using codierung::Schritt;
 using codierung::Stelle;
 
-// The rows of each tree while digits go in front: rows that took part in one step (one
-// merge) belong to one tree from then on; trees in the order of their first row.
+// The rows of each tree while digits go in front: the groups of one merge belong to one
+// tree from then on; trees in the order of their first row.
 std::vector<std::vector<std::size_t>> gruppen(const Codebild& c, std::size_t k) {
   const std::size_t n = c.zeilen.size();
   std::vector<std::size_t> oben(n);
@@ -29,15 +29,12 @@ std::vector<std::vector<std::size_t>> gruppen(const Codebild& c, std::size_t k) 
     if (r >= 0 && r < kZeilen) stelleVon[static_cast<std::size_t>(r)] = static_cast<int>(i);
   }
   for (std::size_t s = 0; s < k && s < c.schritte.size(); ++s) {
-    std::vector<int> reihen;
-    for (const codierung::Zuteilung& z : c.schritte[s].zuteilungen) reihen.push_back(z.zeile);
-    if (const auto* m = std::get_if<codierung::Zusammenlegung>(&c.schritte[s].info)) {
-      for (const auto& g : m->gruppen)
-        reihen.insert(reihen.end(), g.zeilen.begin(), g.zeilen.end());
-    }
+    const auto* m = std::get_if<codierung::Zusammenlegung>(&c.schritte[s].info);
+    if (!m) continue;
     int erste = -1;
-    for (const int r : reihen) {
+    for (const auto& g : m->gruppen) {
       // Rows outside the table or the list take no part.
+      const int r = g.leiter;
       if (r < 0 || r >= kZeilen || stelleVon[static_cast<std::size_t>(r)] < 0) continue;
       const int i = stelleVon[static_cast<std::size_t>(r)];
       if (erste < 0) {
@@ -60,6 +57,25 @@ std::vector<std::vector<std::size_t>> gruppen(const Codebild& c, std::size_t k) 
   return g;
 }
 
+// The words of c.zeilen (parallel to it) after the first k steps.
+std::vector<std::string> worteNach(const Codebild& c, std::size_t k) {
+  std::vector<std::string> nachStelle = codierung::replay(c.art, c.protokollZeilen, c.schritte, k);
+  std::array<int, kZeilen> stelleVon{};
+  stelleVon.fill(-1);
+  for (std::size_t i = 0; i < c.protokollZeilen.size(); ++i) {
+    const int r = c.protokollZeilen[i];
+    if (r >= 0 && r < kZeilen) stelleVon[static_cast<std::size_t>(r)] = static_cast<int>(i);
+  }
+  std::vector<std::string> worte(c.zeilen.size());
+  for (std::size_t i = 0; i < c.zeilen.size(); ++i) {
+    const int r = c.zeilen[i].zeile;
+    if (r < 0 || r >= kZeilen || stelleVon[static_cast<std::size_t>(r)] < 0) continue;
+    worte[i] =
+        std::move(nachStelle[static_cast<std::size_t>(stelleVon[static_cast<std::size_t>(r)])]);
+  }
+  return worte;
+}
+
 void hinzu(Wald& w, std::vector<Codezeile> zeilen, int zweige) {
   Codebaum b = baueCodebaum(zeilen, zweige);
   if (!w.baeume.empty()) ++w.breite;  // one free slot between two trees
@@ -72,7 +88,7 @@ void hinzu(Wald& w, std::vector<Codezeile> zeilen, int zweige) {
 
 }  // namespace
 
-Wald waldNachSchritt(const Codebild& c, std::size_t k) {
+Wald wald(const Codebild& c, std::size_t k) {
   Wald w;
   // The full code: one tree of all words.
   if (k >= c.schritte.size()) {
@@ -80,11 +96,7 @@ Wald waldNachSchritt(const Codebild& c, std::size_t k) {
     return w;
   }
   w.teil = true;
-  const std::vector<std::string> worte = codierung::replay(c.schritte, k, [&] {
-    std::vector<int> r;
-    for (const Codezeile& z : c.zeilen) r.push_back(z.zeile);
-    return r;
-  }());
+  const std::vector<std::string> worte = worteNach(c, k);
   const bool vorne = c.schritte.front().stelle == Stelle::Vorne;
   if (!vorne) {
     // Digits behind: the words so far are the top of the final tree.
@@ -109,8 +121,17 @@ Wald waldNachSchritt(const Codebild& c, std::size_t k) {
   return w;
 }
 
-std::string schrittText(const Codebild& c, std::size_t k) {
-  if (k == 0 || k > c.schritte.size()) return {};
+std::string satz(const Codebild& c, std::size_t k) {
+  // Beyond the last step the code is finished: the last step's sentence stands.
+  k = std::min(k, c.schritte.size());
+  if (k == 0) {
+    const std::string n = std::to_string(c.zeilen.size());
+    if (c.zeilen.empty()) return "Start: kein Zeichen in der Liste.";
+    const bool vorne = !c.schritte.empty() && c.schritte.front().stelle == Stelle::Vorne;
+    return "Start: " + n + " Zeichen, " +
+           (vorne ? "jedes ein Baum für sich." : "noch ohne Ziffer.");
+  }
+
   const Schritt& s = c.schritte[k - 1];
   if (const auto* m = std::get_if<codierung::Zusammenlegung>(&s.info)) {
     std::string t;

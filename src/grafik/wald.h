@@ -1,7 +1,8 @@
-// The code tree part-way through its construction: after k recorded steps the words
-// are the digits given so far. Codes that put digits behind the words grow their tree
-// from the root; codes that put them in front (Huffman) grow a forest from the leaves,
-// one tree per group merged so far. Pure data with its layout, for drawing.
+// The code tree part-way through its construction, and what each step does: computed
+// from the compact record when a step is shown. After k recorded steps the words are the
+// digits given so far. Codes that put digits behind the words grow their tree from the
+// root; codes that put them in front (Huffman) grow a forest from the leaves, one tree
+// per group merged so far. Pure data with its layout, for drawing.
 #pragma once
 
 #include <cstddef>
@@ -22,13 +23,16 @@ struct Wald {
   bool teil = false;  // before the last step: shared endings are expected, not faults
 };
 
-// The forest after the first k steps; k at or beyond the number of steps gives the full
-// code as one tree. Rows that have no digit yet are left out of a tree that grows from
-// the root; in a forest every row is a tree of its own until it is merged.
-Wald waldNachSchritt(const Codebild& c, std::size_t k);
+// The forest after the first `schritt` steps (0: the start); at or beyond the number of
+// steps the full code as one tree. Rows that have no digit yet are left out of a tree
+// that grows from the root (at the start of such a code there is no tree at all); in a
+// forest every row is a tree of its own until it is merged.
+Wald wald(const Codebild& c, std::size_t schritt);
 
-// What step k (1 to the number of steps) does, in a short German sentence; "" for 0.
-//   "0.1000 (0) und 0.2000 (1) werden zu 0.3000 zusammengelegt."
-std::string schrittText(const Codebild& c, std::size_t k);
+// What step `schritt` does, in a short German sentence; step 0 is the start, a step
+// beyond the last is the last.
+//   0: "Start: 4 Zeichen, jedes ein Baum für sich."
+//   1: "0.1000 (0) und 0.2000 (1) werden zu 0.3000 zusammengelegt."
+std::string satz(const Codebild& c, std::size_t schritt);
 
 }  // namespace el::grafik

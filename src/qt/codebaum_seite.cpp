@@ -207,8 +207,8 @@ void CodebaumSeite::knoepfeSetzen() {
   einpassen_->setEnabled(code_.has_value());
   schrittText_->setText(code_ && n > 0 ? QStringLiteral("Schritt %1 von %2").arg(k).arg(n)
                                        : QString());
-  schrittSatz_->setText(code_ ? qs(grafik::schrittText(*code_, schritt_)) : QString());
-  schrittSatz_->setVisible(code_ && k > 0 && k <= n);
+  schrittSatz_->setText(code_ ? qs(grafik::satz(*code_, schritt_)) : QString());
+  schrittSatz_->setVisible(code_ && k <= n);
 }
 
 void CodebaumSeite::pfadHervorheben(const std::string& pfad) {
@@ -262,7 +262,7 @@ void CodebaumSeite::baumZeichnen() {
   } else if (code_->zeilen.empty()) {
     hinweis_ = QStringLiteral("Keine Zeichen gelistet.");
   } else {
-    wald = grafik::waldNachSchritt(*code_, schritt_);
+    wald = grafik::wald(*code_, schritt_);
     if (wald->baeume.empty()) hinweis_ = QStringLiteral("Noch keine Ziffer vergeben.");
   }
   if (!hinweis_.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -51,7 +52,21 @@ GrafikFenster::GrafikFenster(const Hauptfenster& logik, QtWindow& haupt)
   erweiterung_->beiErweiterung([this](int k) {
     const Sitzung& s = logik_.sitzung();
     if (!eingeben_ || k < 2 || k > erweiterung::hoechstesK(s.Letzter + 1)) return;
-    eingeben_(erweiterung::erweiterungsZeilen(s, k));
+    // The same bound as one line of a driver session, so that a session can enter what
+    // the window enters.
+    constexpr std::uint64_t kGrenze = std::uint64_t{64} << 20;
+    const std::optional<std::string> zeilen = erweiterung::erweiterungsZeilen(s, k, kGrenze);
+    if (!zeilen) {
+      QMessageBox::warning(
+          this, QStringLiteral("Erweiterung"),
+          QStringLiteral("Die %1. Erweiterung ist zu groß: ihre Zeilen wären %2 MB lang, "
+                         "erlaubt sind %3 MB.")
+              .arg(k)
+              .arg(static_cast<double>(erweiterung::zeilenGroesse(s, k)) / 1e6, 0, 'f', 1)
+              .arg(static_cast<double>(kGrenze) / 1e6, 0, 'f', 1));
+      return;
+    }
+    eingeben_(*zeilen);
   });
   kopieren_ = new QPushButton(QStringLiteral("Bild kopieren"), this);
   kopieren_->setToolTip(
@@ -160,9 +175,9 @@ void GrafikFenster::aktuelleSeiteZeichnen() {
       neu = true;
     }
   } else {
-    // About a millisecond for every list (six codes on each extension up to 256 symbols).
+    // Computed again only when the list changed.
     const Sitzung& s = logik_.sitzung();
-    erweiterung_->zeichnen(erweiterung::erweiterungsbild(erweiterung::kennlinie(s)),
+    erweiterung_->zeichnen(erweiterung::erweiterungsbild(kennlinien_.kennlinie(s)),
                            erweiterung::hoechstesK(s.Letzter + 1),
                            static_cast<bool>(eingeben_) && logik_.eingabeMoeglich());
     neu = true;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "erweiterung/kennlinie.h"
 #include "grafik/modell.h"
 #include "nachricht/wortliste.h"
 #include "window/hauptfenster.h"
@@ -77,7 +78,8 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum_ = nullptr;
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
-  std::optional<nachricht::Wortliste> worte_;  // what the page "Nachricht" codes with
+  erweiterung::Kennlinienspeicher kennlinien_;  // the extension's figures of the last list
+  std::optional<nachricht::Wortliste> worte_;   // what the page "Nachricht" codes with
   bool worteGesetzt_ = false;
   std::function<void(const std::string&)> eingeben_;
   QPushButton* kopieren_ = nullptr;

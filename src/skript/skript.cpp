@@ -119,7 +119,10 @@ std::optional<std::string> jsonText(std::string_view rest) {
 
 class Sitzungslauf {
  public:
-  explicit Sitzungslauf(std::ostream& out) : out_(out) { view_.setEventSink(&fenster_); }
+  Sitzungslauf(std::ostream& out, std::size_t zeilenGrenze)
+      : out_(out), zeilenGrenze_(zeilenGrenze) {
+    view_.setEventSink(&fenster_);
+  }
 
   void zeile(std::string_view roh, std::uint64_t nummer) {
     const std::string_view z = beschnitten(roh);
@@ -144,7 +147,7 @@ class Sitzungslauf {
       // The picture model, whether or not a window would show it.
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
       Json j = grafikJson(grafik::grafikModell(fenster_.sitzung(), fenster_.code()));
-      erweiterungFelder(j, erweiterung::kennlinie(fenster_.sitzung()));
+      erweiterungFelder(j, kennlinien_.kennlinie(fenster_.sitzung()));
       j["austext"] = ausTextJson(ausText_.modell(fenster_.eingabeMoeglich()));
       ausgeben(j);
     } else if (befehl == "austext") {
@@ -268,13 +271,20 @@ class Sitzungslauf {
     if (*k < 2 || *k > hoechstes) {
       return ablehnen("K out of range 2 to " + std::to_string(hoechstes));
     }
-    const std::string zeilen =
-        erweiterung::erweiterungsZeilen(fenster_.sitzung(), static_cast<int>(*k));
-    // The writer ends with the rest line "1" whenever some probability is positive.
-    if (zeilen.find("\t1\r\n") == std::string::npos) {
+    // Without a positive product the acceptance would list nothing.
+    if (erweiterung::erweiterungsListe(fenster_.sitzung(), static_cast<int>(*k)).zeilen.empty()) {
       return ablehnen("the list has no positive probability");
     }
-    eingebenUndAnnehmen(fenster_, view_, zeilen);
+    // The lines go where a typed line goes: they must fit the bound of a session line.
+    const std::optional<std::string> zeilen =
+        erweiterung::erweiterungsZeilen(fenster_.sitzung(), static_cast<int>(*k), zeilenGrenze_);
+    if (!zeilen) {
+      return ablehnen(
+          "the extension's lines would take " +
+          std::to_string(erweiterung::zeilenGroesse(fenster_.sitzung(), static_cast<int>(*k))) +
+          " bytes, more than the line limit of " + std::to_string(zeilenGrenze_) + " bytes");
+    }
+    eingebenUndAnnehmen(fenster_, view_, *zeilen);
   }
 
   // "Aus Text …" of the Grafik window: its commands and guards are the dialog's own.
@@ -333,6 +343,8 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
+  std::size_t zeilenGrenze_;
+  erweiterung::Kennlinienspeicher kennlinien_;  // the extension's figures of the last list
   AusTextBefehle ausText_;
   KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
@@ -380,7 +392,7 @@ int skriptAusfuehren(std::istream& in, std::ostream& out, std::ostream& meldunge
   // From here a write error of any answer reaches this loop as an exception, with the
   // reason of the stream buffer where it gives one.
   const AusnahmenBeiFehler ausnahmen(out);
-  Sitzungslauf lauf(out);
+  Sitzungslauf lauf(out, zeilenGrenze);
   std::string zeile;
   std::uint64_t nummer = 0;
   for (;;) {

@@ -73,32 +73,29 @@ std::string zeilenfest(const std::string& symbol) {
   return s;
 }
 
-std::string eingabezeilen(const std::vector<Posten>& posten) {
-  if (posten.size() > 256) throw std::invalid_argument("more than 256 symbols");
+std::vector<Eingabewert> eingabewerte(const std::vector<double>& gewichte) {
+  if (gewichte.size() > 256) throw std::invalid_argument("more than 256 symbols");
   double gesamt = 0;
-  for (const Posten& p : posten) {
-    if (!(p.gewicht >= 0) || !std::isfinite(p.gewicht)) {
+  for (const double g : gewichte) {
+    if (!(g >= 0) || !std::isfinite(g)) {
       throw std::invalid_argument("weight negative or not finite");
     }
-    gesamt += p.gewicht;
+    gesamt += g;
   }
 
-  std::string text;
-  const auto schreiben = [&text, &posten](std::size_t i, const std::string& wert) {
-    eingabezeileAnhaengen(text, zeilenfest(posten[i].symbol), wert);
-  };
-
+  std::vector<Eingabewert> werte;
+  werte.reserve(gewichte.size());
   // Weight 0: written, never listed.
   std::vector<Zeile> zeilen;
-  for (std::size_t i = 0; i < posten.size(); ++i) {
-    if (posten[i].gewicht == 0) {
-      schreiben(i, "0");
+  for (std::size_t i = 0; i < gewichte.size(); ++i) {
+    if (gewichte[i] == 0) {
+      werte.push_back({i, 0.0f});
     } else {
-      const double a = posten[i].gewicht / gesamt;
+      const double a = gewichte[i] / gesamt;
       zeilen.push_back({i, a, naechster(a)});
     }
   }
-  if (zeilen.empty()) return text;
+  if (zeilen.empty()) return werte;
 
   // From the least to the most probable; equal single-precision shares in the given order.
   std::stable_sort(zeilen.begin(), zeilen.end(),
@@ -145,7 +142,7 @@ std::string eingabezeilen(const std::vector<Posten>& posten) {
     }
 
     if (besterFehler <= kGrenze) {
-      for (std::size_t j = i; j < ende; ++j) schreiben(zeilen[j].index, wertText(bester));
+      for (std::size_t j = i; j < ende; ++j) werte.push_back({zeilen[j].index, bester});
       S = aufsummiert(S, bester, g);
       C = zielGruppe;
     } else {
@@ -155,14 +152,26 @@ std::string eingabezeilen(const std::vector<Posten>& posten) {
         C += zeilen[j].anteil;
         float v = naechster(C - static_cast<double>(S));
         if (v >= 1.0f) v = std::nextafter(1.0f, 0.0f);
-        schreiben(zeilen[j].index, wertText(v));
+        werte.push_back({zeilen[j].index, v});
         S = aufsummiert(S, v, 1);
       }
     }
     i = ende;
   }
   // The most probable symbol takes the rest of the sum.
-  schreiben(zeilen[letzte].index, "1");
+  werte.push_back({zeilen[letzte].index, 1.0f, true});
+  return werte;
+}
+
+std::string eingabezeilen(const std::vector<Posten>& posten) {
+  std::vector<double> gewichte;
+  gewichte.reserve(posten.size());
+  for (const Posten& p : posten) gewichte.push_back(p.gewicht);
+  std::string text;
+  for (const Eingabewert& w : eingabewerte(gewichte)) {
+    const std::string wert = w.rest ? "1" : w.wert == 0 ? "0" : wertText(w.wert);
+    eingabezeileAnhaengen(text, zeilenfest(posten[w.index].symbol), wert);
+  }
   return text;
 }
 

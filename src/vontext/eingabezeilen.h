@@ -22,6 +22,7 @@
 // in the order given here.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ struct Posten {
   std::string symbol;  // TAB, CR and LF are written as "␉", "↵", "↵"
   double gewicht;      // a count or a probability, >= 0; the shares are gewicht / total
 };
+
+// One line of the writer, in the order it writes them: the entry (an index into its
+// input), and the value the acceptance reads from the line.
+struct Eingabewert {
+  std::size_t index;
+  float wert;         // 0 for an entry of weight 0; unused for the rest line
+  bool rest = false;  // the line with the value 1, which takes the rest of the sum
+};
+
+// The lines of eingabezeilen without their texts: which entry each line holds and the
+// value written there, for callers that need the numbers alone. Same rules and errors.
+std::vector<Eingabewert> eingabewerte(const std::vector<double>& gewichte);
 
 // At most 256 entries. Entries of weight 0 are written with the value 0 first (the
 // acceptance writes and does not list them); a positive weight too small for single

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "coding/codier_lauf.h"
+#include "support/zeilenname.h"
 
 namespace el::test {
 namespace {
@@ -26,43 +27,53 @@ struct Tafel {
   int n;
   W worte;  // by position
 };
-
-TEST(BlockCodes, WordTablesByPosition) {
-  const std::vector<Tafel> tafeln{
-      {"shannon1", shannon1_Click, 1, {""}},
-      {"shannon1", shannon1_Click, 2, {"1", "0"}},
-      {"shannon1", shannon1_Click, 3, {"1", "01", "00"}},
-      {"shannon1", shannon1_Click, 5, {"11", "10", "01", "001", "000"}},
-      {"shannon1", shannon1_Click, 6, {"11", "10", "011", "010", "001", "000"}},
-      {"shannon1", shannon1_Click, 7, {"11", "101", "100", "011", "010", "001", "000"}},
-      {"shannon1", shannon1_Click, 12, abwaerts(7, 4, 3) + abwaerts(7, 0, 4)},
-      {"shannon1", shannon1_Click, 13, abwaerts(7, 5, 3) + abwaerts(9, 0, 4)},
-      {"shannon1", shannon1_Click, 256, abwaerts(255, 0, 8)},
-      {"shannon", shannon_Click, 1, {""}},
-      {"shannon", shannon_Click, 2, {"1", "0"}},
-      {"shannon", shannon_Click, 3, {"1", "01", "00"}},
-      {"shannon", shannon_Click, 4, {"11", "10", "01", "00"}},
-      {"shannon", shannon_Click, 5, {"1", "011", "010", "001", "000"}},
-      {"shannon", shannon_Click, 6, {"10", "11", "011", "010", "001", "000"}},
-      {"shannon", shannon_Click, 7, {"11", "100", "101", "011", "010", "001", "000"}},
-      {"shannon", shannon_Click, 12, abwaerts(7, 4, 3) + abwaerts(7, 0, 4)},
-      {"shannon", shannon_Click, 13, W{"11", "1011", "1010", "1001", "1000"} + abwaerts(7, 0, 4)},
-      // The four leftovers of 256 symbols get two more digits each: a complete code.
-      {"shannon", shannon_Click, 256, abwaerts(255, 0, 8)},
-      {"Lange_Baum", Lange_Baum_Click, 1, {"1"}},
-      {"Lange_Baum", Lange_Baum_Click, 2, {"1", "0"}},
-      {"Lange_Baum", Lange_Baum_Click, 3, {"1", "01", "001"}},
-      {"Lange_Baum", Lange_Baum_Click, 5, {"1", "01", "001", "0001", "00001"}},
-      {"Lange_Baum", Lange_Baum_Click, 6, {"1", "01", "001", "0001", "00001", "000001"}},
-  };
-  for (const Tafel& t : tafeln) {
-    CodierLauf l;
-    l.gleich(t.n);
-    t.click(l.s, l.v);
-    EXPECT_EQ(l.worte(), t.worte) << t.befehl << " N=" << t.n;
-    EXPECT_EQ(l.s.Modus, 5) << t.befehl;
-  }
+void PrintTo(const Tafel& t, std::ostream* os) {
+  *os << t.befehl << " N=" << t.n;
 }
+
+class WordTables : public testing::TestWithParam<Tafel> {};
+
+TEST_P(WordTables, ByPosition) {
+  const Tafel& t = GetParam();
+  CodierLauf l;
+  l.gleich(t.n);
+  t.click(l.s, l.v);
+  EXPECT_EQ(l.worte(), t.worte);
+  EXPECT_EQ(l.s.Modus, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BlockCodes, WordTables,
+    testing::ValuesIn(std::vector<Tafel>{
+        {"shannon1", shannon1_Click, 1, {""}},
+        {"shannon1", shannon1_Click, 2, {"1", "0"}},
+        {"shannon1", shannon1_Click, 3, {"1", "01", "00"}},
+        {"shannon1", shannon1_Click, 5, {"11", "10", "01", "001", "000"}},
+        {"shannon1", shannon1_Click, 6, {"11", "10", "011", "010", "001", "000"}},
+        {"shannon1", shannon1_Click, 7, {"11", "101", "100", "011", "010", "001", "000"}},
+        {"shannon1", shannon1_Click, 12, abwaerts(7, 4, 3) + abwaerts(7, 0, 4)},
+        {"shannon1", shannon1_Click, 13, abwaerts(7, 5, 3) + abwaerts(9, 0, 4)},
+        {"shannon1", shannon1_Click, 256, abwaerts(255, 0, 8)},
+        {"shannon", shannon_Click, 1, {""}},
+        {"shannon", shannon_Click, 2, {"1", "0"}},
+        {"shannon", shannon_Click, 3, {"1", "01", "00"}},
+        {"shannon", shannon_Click, 4, {"11", "10", "01", "00"}},
+        {"shannon", shannon_Click, 5, {"1", "011", "010", "001", "000"}},
+        {"shannon", shannon_Click, 6, {"10", "11", "011", "010", "001", "000"}},
+        {"shannon", shannon_Click, 7, {"11", "100", "101", "011", "010", "001", "000"}},
+        {"shannon", shannon_Click, 12, abwaerts(7, 4, 3) + abwaerts(7, 0, 4)},
+        {"shannon", shannon_Click, 13, W{"11", "1011", "1010", "1001", "1000"} + abwaerts(7, 0, 4)},
+        // The four leftovers of 256 symbols get two more digits each: a complete code.
+        {"shannon", shannon_Click, 256, abwaerts(255, 0, 8)},
+        {"Lange_Baum", Lange_Baum_Click, 1, {"1"}},
+        {"Lange_Baum", Lange_Baum_Click, 2, {"1", "0"}},
+        {"Lange_Baum", Lange_Baum_Click, 3, {"1", "01", "001"}},
+        {"Lange_Baum", Lange_Baum_Click, 5, {"1", "01", "001", "0001", "00001"}},
+        {"Lange_Baum", Lange_Baum_Click, 6, {"1", "01", "001", "0001", "00001", "000001"}},
+    }),
+    [](const testing::TestParamInfo<Tafel>& i) {
+      return zeilenName(std::string(i.param.befehl) + " N " + std::to_string(i.param.n));
+    });
 
 TEST(BlockCodes, LargeShannon) {
   CodierLauf l;

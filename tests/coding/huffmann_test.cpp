@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "coding/codier_lauf.h"
+#include "support/zeilenname.h"
 
 namespace el::test {
 namespace {
@@ -18,68 +19,77 @@ struct Fall {
   std::vector<int> reihe;  // empty: not checked
 };
 
-TEST(Huffmann, WorkedExamplesAndEdgeCases) {
-  const float siebtel = 1.0f / 7;
-  const std::vector<Fall> faelle{
-      {"binary .4 .3 .2 .1",
-       Huffmann_Click,
-       {.4f, .3f, .2f, .1f},
-       {"0", "11", "101", "100"},
-       1.9000000432133675,
-       {0, 1, 2, 3}},
-      {"binary .5 .3 .2",
-       Huffmann_Click,
-       {.5f, .3f, .2f},
-       {"1", "01", "00"},
-       1.5000000298023224,
-       {0, 1, 2}},
-      {"binary .5 .5", Huffmann_Click, {.5f, .5f}, {"1", "0"}, 1, {0, 1}},
-      {"binary .4 .2 .2 .1 .1",
-       Huffmann_Click,
-       {.4f, .2f, .2f, .1f, .1f},
-       {"0", "10", "111", "1101", "1100"},
-       -1,
-       {0, 2, 1, 3, 4}},
-      {"binary four of .25",
-       Huffmann_Click,
-       {.25f, .25f, .25f, .25f},
-       {"01", "00", "11", "10"},
-       2,
-       {2, 0, 3, 1}},
-      {"ternary .3 .25 .2 .15 .1",
-       Huffmann3_Click,
-       {.3f, .25f, .2f, .15f, .1f},
-       {"1", "0", "22", "21", "20"},
-       2.2981956584292274,
-       {0, 1, 2, 3, 4}},
-      {"ternary .5 .3 .2",
-       Huffmann3_Click,
-       {.5f, .3f, .2f},
-       {"2", "1", "0"},
-       1.5849625108385457,
-       {0, 1, 2}},
-      {"ternary seven equal",
-       Huffmann3_Click,
-       std::vector<float>(7, siebtel),
-       {"0", "12", "11", "10", "22", "21", "20"},
-       -1,
-       {}},
-  };
-  for (const Fall& c : faelle) {
-    CodierLauf l;
-    l.liste(c.p);
-    c.befehl(l.s, l.v);
-    const int n = static_cast<int>(c.p.size());
-    EXPECT_EQ(l.zeilen(n), c.worte) << c.name;
-    if (c.aufwand >= 0) {
-      EXPECT_EQ(l.s.CodeAufwand, c.aufwand) << c.name;
-    }
-    if (!c.reihe.empty()) {
-      EXPECT_EQ(l.reihe(), c.reihe) << c.name;
-    }
-    EXPECT_EQ(l.s.Modus, 5) << c.name;
-  }
+void PrintTo(const Fall& f, std::ostream* os) {
+  *os << f.name;
 }
+
+class HuffmannFaelle : public testing::TestWithParam<Fall> {};
+
+TEST_P(HuffmannFaelle, WorkedExamplesAndEdgeCases) {
+  const Fall& c = GetParam();
+  CodierLauf l;
+  l.liste(c.p);
+  c.befehl(l.s, l.v);
+  const int n = static_cast<int>(c.p.size());
+  EXPECT_EQ(l.zeilen(n), c.worte);
+  if (c.aufwand >= 0) {
+    EXPECT_EQ(l.s.CodeAufwand, c.aufwand);
+  }
+  if (!c.reihe.empty()) {
+    EXPECT_EQ(l.reihe(), c.reihe);
+  }
+  EXPECT_EQ(l.s.Modus, 5);
+}
+
+const float siebtel = 1.0f / 7;
+
+INSTANTIATE_TEST_SUITE_P(Codes, HuffmannFaelle,
+                         testing::ValuesIn(std::vector<Fall>{
+                             {"binary .4 .3 .2 .1",
+                              Huffmann_Click,
+                              {.4f, .3f, .2f, .1f},
+                              {"0", "11", "101", "100"},
+                              1.9000000432133675,
+                              {0, 1, 2, 3}},
+                             {"binary .5 .3 .2",
+                              Huffmann_Click,
+                              {.5f, .3f, .2f},
+                              {"1", "01", "00"},
+                              1.5000000298023224,
+                              {0, 1, 2}},
+                             {"binary .5 .5", Huffmann_Click, {.5f, .5f}, {"1", "0"}, 1, {0, 1}},
+                             {"binary .4 .2 .2 .1 .1",
+                              Huffmann_Click,
+                              {.4f, .2f, .2f, .1f, .1f},
+                              {"0", "10", "111", "1101", "1100"},
+                              -1,
+                              {0, 2, 1, 3, 4}},
+                             {"binary four of .25",
+                              Huffmann_Click,
+                              {.25f, .25f, .25f, .25f},
+                              {"01", "00", "11", "10"},
+                              2,
+                              {2, 0, 3, 1}},
+                             {"ternary .3 .25 .2 .15 .1",
+                              Huffmann3_Click,
+                              {.3f, .25f, .2f, .15f, .1f},
+                              {"1", "0", "22", "21", "20"},
+                              2.2981956584292274,
+                              {0, 1, 2, 3, 4}},
+                             {"ternary .5 .3 .2",
+                              Huffmann3_Click,
+                              {.5f, .3f, .2f},
+                              {"2", "1", "0"},
+                              1.5849625108385457,
+                              {0, 1, 2}},
+                             {"ternary seven equal",
+                              Huffmann3_Click,
+                              std::vector<float>(7, siebtel),
+                              {"0", "12", "11", "10", "22", "21", "20"},
+                              -1,
+                              {}},
+                         }),
+                         NachName{});
 
 TEST(Huffmann, SecondRunFromTheLeftOrderSwapsTiedWords) {
   CodierLauf l;

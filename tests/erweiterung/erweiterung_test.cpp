@@ -8,10 +8,13 @@
 #include <map>
 #include <random>
 
+#include "coding/codierung.h"
 #include "erweiterung/kennlinie.h"
 #include "input/annahme.h"
 #include "support/fenster.h"
+#include "support/zeilenname.h"
 #include "vontext/eingabezeilen.h"
+#include "window/headless_view.h"
 
 namespace el::erweiterung {
 namespace {
@@ -56,20 +59,37 @@ TEST(Erweiterung, TuplesInLexicographicOrderWithProducts) {
   }
 }
 
+constexpr std::uint64_t kOhneGrenze = UINT64_MAX;
+
+// The entry lines of the k-th extension, with no bound on their size.
+std::string zeilen(const Sitzung& s, int k) {
+  const std::optional<std::string> z = erweiterungsZeilen(s, k, kOhneGrenze);
+  return z ? *z : std::string("(refused)");
+}
+
 // Accepts the k-th extension of the window's list in a fresh state and checks the sum, the
-// number of tuples and every probability against its product.
+// number of tuples and every probability against its product; the list computed from the
+// numbers alone is the one the acceptance made of the lines.
 void pruefeErweiterung(const Sitzung& s, int k) {
   const std::vector<vontext::Posten> t = tupel(s, k);
   std::map<std::string, double> produkt;
   for (const vontext::Posten& p : t) produkt[p.symbol] = p.gewicht;
   Sitzung e;
-  const Annahme a = annehmen(e, erweiterungsZeilen(s, k));
+  const std::string text = zeilen(s, k);
+  const Annahme a = annehmen(e, text);
   EXPECT_EQ(a.summe, "Summe =  1");
   EXPECT_EQ(static_cast<std::size_t>(e.Letzter + 1), t.size());
   for (int i = 0; i <= e.Letzter; ++i) {
     const int r = e.Reihe[static_cast<std::size_t>(i)];
     EXPECT_NEAR(static_cast<double>(e.Wahrsch[r][0]), produkt.at(e.Zeichen[r][0]), 1e-6);
   }
+  const codierung::Liste l = erweiterungsListe(s, k);
+  ASSERT_EQ(l.zeilen.size(), static_cast<std::size_t>(e.Letzter + 1));
+  for (std::size_t i = 0; i < l.zeilen.size(); ++i) {
+    ASSERT_EQ(l.zeilen[i], e.Reihe[i]) << i;
+    EXPECT_EQ(l.wahrsch[static_cast<std::size_t>(l.zeilen[i])], e.Wahrsch[e.Reihe[i]][0]) << i;
+  }
+  EXPECT_EQ(zeilenGroesse(s, k), text.size());
 }
 
 std::vector<vontext::Posten> zufall(std::mt19937& g, int n) {
@@ -165,6 +185,145 @@ TEST(Kennlinie, TheUsersSessionIsUntouched) {
   EXPECT_EQ(nachher.Modus, vorher.Modus);
   EXPECT_EQ(nachher.CodeAufwand, vorher.CodeAufwand);
   EXPECT_EQ(q.f.view.text(Ctl::Anzeige), anzeige);
+}
+
+// The figures from the numbers alone are, to the last bit, those of the six commands run
+// on the accepted entry lines in a copy of the state, as a user would get them.
+struct Vergleich {
+  const char* name;
+  std::vector<vontext::Posten> posten;
+};
+void PrintTo(const Vergleich& v, std::ostream* os) {
+  *os << v.name;
+}
+
+class KennlinieWieBefehle : public testing::TestWithParam<Vergleich> {};
+
+TEST_P(KennlinieWieBefehle, EveryFigureToTheBit) {
+  Quelle q(GetParam().posten);
+  const Sitzung& s = q.f.s();
+  const Kennlinie kl = kennlinie(s);
+  using Befehl = void (*)(Sitzung&, View&);
+  const Befehl befehle[] = {shannon1_Click, shannon_Click,  Lange_Baum_Click,
+                            Fano_Click,     Huffmann_Click, Huffmann3_Click};
+  HeadlessView ansicht;
+  ASSERT_EQ(kl.stufen.size(), static_cast<std::size_t>(hoechstesK(s.Letzter + 1)));
+  for (const Stufe& st : kl.stufen) {
+    Sitzung basis = s;
+    if (st.k > 1) annehmen(basis, zeilen(s, st.k));
+    for (std::size_t c = 0; c < kCodes.size(); ++c) {
+      Sitzung lauf = basis;
+      befehle[c](lauf, ansicht);
+      EXPECT_EQ(st.proSymbol[c], lauf.CodeAufwand / st.k)
+          << "k = " << st.k << ", " << kCodes[c].name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kennlinie, KennlinieWieBefehle,
+    testing::ValuesIn(std::vector<Vergleich>{
+        {"half and half", {{"a", 1}, {"b", 1}}},
+        {"nine to one", {{"a", 9}, {"b", 1}}},
+        {"three to one", {{"a", 3}, {"b", 1}}},
+        {"three equal", {{"a", 1}, {"b", 1}, {"c", 1}}},
+        {"five three two", {{"a", 5}, {"b", 3}, {"c", 2}}},
+        {"four with ties", {{"a", 2}, {"b", 1}, {"c", 1}, {"d", 1}}},
+        {"seven", {{"a", 7}, {"b", 6}, {"c", 5}, {"d", 4}, {"e", 3}, {"f", 2}, {"g", 1}}},
+        {"sixteen random",
+         [] {
+           std::mt19937 g(5);
+           return zufall(g, 16);
+         }()},
+        {"seventeen, k = 1 only",
+         [] {
+           std::mt19937 g(6);
+           return zufall(g, 17);
+         }()},
+        {"a billionth", {{"a", 1e9}, {"b", 1}}},
+    }),
+    test::NachName{});
+
+// The size of the entry lines is known before they are built, also where symbol texts
+// hold marks that a line writes otherwise (TAB, and a CR at the end of one symbol
+// meeting an LF at the start of the next, which becomes one mark).
+struct Groesse {
+  const char* name;
+  std::vector<vontext::Posten> posten;
+  int k;
+};
+void PrintTo(const Groesse& g, std::ostream* os) {
+  *os << g.name;
+}
+
+class Zeilengroesse : public testing::TestWithParam<Groesse> {};
+
+TEST_P(Zeilengroesse, IsTheLengthOfTheLines) {
+  Sitzung s;
+  for (std::size_t i = 0; i < GetParam().posten.size(); ++i) {
+    s.Zeichen[i][0] = GetParam().posten[i].symbol;
+    s.Wahrsch[i][0] = static_cast<float>(GetParam().posten[i].gewicht);
+    s.Reihe[i] = static_cast<std::int16_t>(i);
+  }
+  s.Letzter = static_cast<std::int16_t>(GetParam().posten.size() - 1);
+  EXPECT_EQ(zeilenGroesse(s, GetParam().k), zeilen(s, GetParam().k).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Erweiterung, Zeilengroesse,
+                         testing::ValuesIn(std::vector<Groesse>{
+                             {"plain k = 3", {{"a", .75}, {"b", .25}}, 3},
+                             {"CR then LF joins", {{"x\r", .5}, {"\ny", .5}}, 2},
+                             {"CR, empty, LF joins", {{"x\r", .4}, {"", .3}, {"\ny", .3}}, 3},
+                             {"CR LF inside one symbol", {{"\r\n", .5}, {"\n", .5}}, 3},
+                             {"TAB", {{"\t", .5}, {"b", .5}}, 2},
+                             {"a zero product", {{"a", .5}, {"b", 0}, {"c", .5}}, 2},
+                             {"UTF-8", {{"ä", .6}, {"€", .4}}, 4},
+                         }),
+                         test::NachName{});
+
+// Two symbols of 100,000 characters: the 8th extension would write 256 lines of 800,000
+// characters. It is refused by its size before any text is built.
+TEST(Erweiterung, LinesBeyondTheBoundAreRefused) {
+  Sitzung s;
+  s.Zeichen[0][0] = std::string(100000, 'a');
+  s.Zeichen[1][0] = std::string(100000, 'b');
+  s.Wahrsch[0][0] = .5f;
+  s.Wahrsch[1][0] = .5f;
+  s.Reihe[1] = 1;
+  s.Letzter = 1;
+  const std::uint64_t groesse = zeilenGroesse(s, 8);
+  // 255 lines with the value 0.00390625, the last one with the rest value 1.
+  EXPECT_EQ(groesse, 256u * (800000u + 1 + 2) + 255u * std::string("0.00390625").size() + 1);
+  EXPECT_FALSE(erweiterungsZeilen(s, 8, std::uint64_t{64} << 20));
+  EXPECT_FALSE(erweiterungsZeilen(s, 2, zeilenGroesse(s, 2) - 1));
+  const std::optional<std::string> zwei = erweiterungsZeilen(s, 2, zeilenGroesse(s, 2));
+  ASSERT_TRUE(zwei);
+  EXPECT_EQ(zwei->size(), zeilenGroesse(s, 2));
+}
+
+// The figures are computed once per list: asking again for the same list, or after a
+// change of symbol texts only, reads the cache; another probability or another order of
+// the list computes them anew.
+TEST(Kennlinienspeicher, ComputesOncePerList) {
+  Quelle q({{"a", 3}, {"b", 1}});
+  Sitzung s = q.f.s();
+  Kennlinienspeicher speicher;
+  const Kennlinie erste = speicher.kennlinie(s);
+  EXPECT_EQ(erste, kennlinie(s));
+  speicher.kennlinie(s);
+  EXPECT_EQ(speicher.berechnungen(), 1);
+  s.Zeichen[s.Reihe[0]][0] = "anders";
+  speicher.kennlinie(s);
+  EXPECT_EQ(speicher.berechnungen(), 1);
+  s.Wahrsch[s.Reihe[0]][0] = std::nextafter(s.Wahrsch[s.Reihe[0]][0], 0.0f);
+  EXPECT_EQ(speicher.kennlinie(s), kennlinie(s));
+  EXPECT_EQ(speicher.berechnungen(), 2);
+  std::swap(s.Reihe[0], s.Reihe[1]);
+  speicher.kennlinie(s);
+  EXPECT_EQ(speicher.berechnungen(), 3);
+  s.Letzter = 0;
+  EXPECT_EQ(speicher.kennlinie(s).stufen.size(), 1u);
+  EXPECT_EQ(speicher.berechnungen(), 4);
 }
 
 TEST(Kennlinie, NothingListedGivesNoFigures) {

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "click Nutzen\ntype Wertändern \"a\\t1\\r\\n\"\nclick Übernehmen\n"
                   "click Label4\n",
                   "erweiterung 2", "a list of 1 symbols has no extension of at most 256 symbols"},
+        // 256 lines of 800,000 characters: refused by their size before they are built.
+        Ablehnung{"LinesBeyondTheLineLimit",
+                  "click Nutzen\ntype Wertändern \"" + std::string(100000, 'a') + "\\t0.5\\r\\n" +
+                      std::string(100000, 'b') + "\\t1\\r\\n\"\nclick Übernehmen\nclick Label4\n",
+                  "erweiterung 8",
+                  "the extension's lines would take 204803319 bytes, more than the line limit of "
+                  "67108864 bytes"},
         Ablehnung{"SeventeenSymbols", "vontext zeichen \"abcdefghijklmnopq\"\nclick Label4\n",
                   "erweiterung 2", "a list of 17 symbols has no extension of at most 256 symbols"}),
     [](const testing::TestParamInfo<Ablehnung>& i) { return std::string(i.param.name); });

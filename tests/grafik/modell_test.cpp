@@ -10,11 +10,11 @@
 
 #include "coding/codierung.h"
 #include "grafik/wald.h"
-#include "text/zahltext.h"
 #include "measures/beenden.h"
 #include "measures/bericht.h"
 #include "measures/formeln.h"
 #include "measures/verteilung.h"
+#include "text/zahltext.h"
 #include "window/headless_view.h"
 
 namespace el::grafik {
@@ -142,12 +142,12 @@ TEST(Wald, HuffmanOnTiesGrowsFromOneTreePerSymbolToOne) {
   ASSERT_TRUE(m.code);
   ASSERT_EQ(m.code->schritte.size(), 3u);
   for (std::size_t k = 0; k <= 3; ++k) {
-    const Wald w = waldNachSchritt(*m.code, k);
+    const Wald w = wald(*m.code, k);
     EXPECT_EQ(w.baeume.size(), 4 - k) << k;
     EXPECT_EQ(w.teil, k < 3) << k;
   }
-  EXPECT_EQ(schrittText(*m.code, 1), "0.2500 (0) und 0.2500 (1) werden zu 0.5000 zusammengelegt.");
-  EXPECT_EQ(schrittText(*m.code, 0), "");
+  EXPECT_EQ(satz(*m.code, 1), "0.2500 (0) und 0.2500 (1) werden zu 0.5000 zusammengelegt.");
+  EXPECT_EQ(satz(*m.code, 0), "Start: 4 Zeichen, jedes ein Baum für sich.");
 }
 
 TEST(Wald, FanoGrowsFromTheRoot) {
@@ -158,13 +158,12 @@ TEST(Wald, FanoGrowsFromTheRoot) {
   l.code = std::move(p);
   const GrafikModell m = grafikModell(l.s, l.code);
   ASSERT_EQ(m.code->schritte.size(), 3u);
-  EXPECT_TRUE(waldNachSchritt(*m.code, 0).baeume.empty());
-  const Wald eins = waldNachSchritt(*m.code, 1);
+  EXPECT_TRUE(wald(*m.code, 0).baeume.empty());
+  const Wald eins = wald(*m.code, 1);
   ASSERT_EQ(eins.baeume.size(), 1u);
   EXPECT_EQ(eins.baeume[0].tiefe, 1);
-  EXPECT_EQ(waldNachSchritt(*m.code, 3).baeume[0].breite, 4);
-  EXPECT_EQ(schrittText(*m.code, 1),
-            "Plätze 1 bis 4 geteilt (Ziel 0.5000): 1 oben (1), 3 unten (0).");
+  EXPECT_EQ(wald(*m.code, 3).baeume[0].breite, 4);
+  EXPECT_EQ(satz(*m.code, 1), "Plätze 1 bis 4 geteilt (Ziel 0.5000): 1 oben (1), 3 unten (0).");
 }
 
 TEST(GrafikModell, WideTreesAreDrawnLeftToRight) {
