@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "skript/befehle.h"
 #include "skript/fd_puffer.h"
 #include "skript/skript.h"
 #include "version.h"
@@ -23,19 +24,9 @@ const std::string kHilfe =
     "Runs a session of Entropielabor's window commands without a display: reads FILE\n"
     "(or standard input when FILE is missing or -), one command a line, and answers on\n"
     "standard output, one JSON object a line.\n"
+    "\n" +
+    el::befehlsHilfe() +
     "\n"
-    "Commands:\n"
-    "  click NAME          click the control or menu entry NAME\n"
-    "  scroll NAME VALUE   move the scroll bar NAME to the whole number VALUE\n"
-    "  type NAME TEXT      replace the text of the text box NAME by TEXT, a JSON string\n"
-    "  get NAME            print the state of NAME\n"
-    "  state               print the state of every control and menu entry\n"
-    "  grafik              print what the window Grafik draws (the picture model)\n"
-    "  vontext OPTION TEXT enter the distribution of TEXT (a JSON string); OPTION is\n"
-    "                      zeichen, zeichen-klein, buchstaben, paare or woerter\n"
-    "  erweiterung K       enter the K-th extension of the current list\n"
-    "  nachricht TEXT      code TEXT (a JSON string) with the current code\n"
-    "  decodiere DIGITS    read DIGITS (a JSON string) back with the current code\n"
     "Empty lines and lines starting with # are skipped. A refused command prints\n"
     "{\"error\": MESSAGE, \"line\": N} and the session goes on; so does a line longer\n"
     "than " +
@@ -50,7 +41,8 @@ const std::string kHilfe =
     "  0  every command ran\n"
     "  1  some command was refused\n"
     "  2  usage error, or FILE cannot be read (missing, unreadable, a directory, or\n"
-    "     other than a regular file, pipe, socket, terminal or /dev/null)\n"
+    "     other than a regular file, pipe, socket, terminal or /dev/null; standard\n"
+    "     input not open for reading)\n"
     "  3  reading the session or writing an answer failed part-way (a message on\n"
     "     standard error names the line)\n";
 
@@ -114,6 +106,17 @@ int main(int argc, char** argv) {
                 << "\n";
       return el::kStatusAufruf;
     }
+  }
+  // Standard input may be open for writing only: nothing can ever be read from it.
+  const int modus = ::fcntl(fd, F_GETFL);
+  if (modus < 0) {
+    std::cerr << "entropielabor-skript: cannot read " << name << ": " << std::strerror(errno)
+              << "\n";
+    return el::kStatusAufruf;
+  }
+  if ((modus & O_ACCMODE) == O_WRONLY) {
+    std::cerr << "entropielabor-skript: cannot read " << name << ": not open for reading\n";
+    return el::kStatusAufruf;
   }
   if (!lesbareArt(fd)) {
     std::cerr << "entropielabor-skript: cannot read " << name

@@ -1,0 +1,87 @@
+// The driver's commands as data: name, usage, meaning, what it answers and what it costs.
+// `--help` prints from this list, the fuzz checker reads the kind of each answer from it,
+// and a test checks that the fuzz dictionary and seed corpus hold every command, so a
+// new command is one new row here (and its branch in the command loop).
+//
+// Cost model of every command: time O(n log n) and memory O(n), where n is the bytes of
+// its own line plus the state it reads (the texts of the controls, the list's symbol
+// texts, the current code); the constants are measured by bench/befehle_bench.cpp.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace el {
+
+// What a command prints when it is not refused (a refusal is always one error line).
+enum class Antwort {
+  Nichts,              // nothing
+  Objekt,              // one object whose "kind" is Befehl::art
+  Steuerelement,       // one state object of the control named (`get`)
+  AlleSteuerelemente,  // one object holding the state object of every control (`state`)
+};
+
+struct Befehl {
+  std::string_view name;
+  std::string_view aufruf;     // the usage line, e.g. "scroll NAME VALUE"
+  std::string_view bedeutung;  // what it does, one sentence
+  Antwort antwort;
+  std::string_view art;     // the "kind" of the answer where antwort is Objekt
+  std::string_view kosten;  // how time and memory grow, one sentence
+};
+
+inline constexpr std::array kBefehle = {
+    Befehl{"click", "click NAME", "click the control or menu entry NAME", Antwort::Nichts, "",
+           "the handler's: linear in the list and the texts it reads (the acceptance reads "
+           "Wertaendern), the report sorted once"},
+    Befehl{"scroll", "scroll NAME VALUE", "move the scroll bar NAME to the whole number VALUE",
+           Antwort::Nichts, "", "the Change handler's: linear in the list, the report rewritten"},
+    Befehl{"type", "type NAME TEXT", "replace the text of the text box NAME by TEXT, a JSON string",
+           Antwort::Nichts, "", "linear in the line"},
+    Befehl{"get", "get NAME", "print the state of NAME", Antwort::Steuerelement, "",
+           "linear in the text of NAME"},
+    Befehl{"state", "state", "print the state of every control and menu entry",
+           Antwort::AlleSteuerelemente, "", "linear in all texts of the window"},
+    Befehl{"grafik", "grafik", "print what the window Grafik draws (the picture model)",
+           Antwort::Objekt, "grafik",
+           "linear in the list's symbol texts and code words, plus the extension figures "
+           "on at most 256 tuples a step"},
+    Befehl{"vontext", "vontext OPTION TEXT",
+           "enter the distribution of TEXT (a JSON string); OPTION is zeichen, zeichen-klein, "
+           "buchstaben, paare or woerter",
+           Antwort::Nichts, "",
+           "counting linear in the line, then the distinct symbols sorted (n log n)"},
+    Befehl{"erweiterung", "erweiterung K", "enter the K-th extension of the current list",
+           Antwort::Nichts, "",
+           "at most 256 tuples; their lines are bounded by the line limit, and refused beyond "
+           "it"},
+    Befehl{"nachricht", "nachricht TEXT", "code TEXT (a JSON string) with the current code",
+           Antwort::Objekt, "nachricht",
+           "longest match over the symbol trie: linear in the line and the symbol texts"},
+    Befehl{"decodiere", "decodiere DIGITS",
+           "read DIGITS (a JSON string) back with the current code", Antwort::Objekt, "decodiert",
+           "linear in the line and the code words"},
+};
+
+// The model every command keeps, as --help states it.
+inline constexpr std::string_view kKostenmodell =
+    "every command runs in time O(n log n) and memory O(n), n being the bytes of its own "
+    "line plus the state it reads (the texts of the controls, the list's symbol texts, the "
+    "current code); memory above a fixed base of 8 MiB stays within 16 bytes per byte of "
+    "n. Per command:";
+
+// The command of that name, if there is one.
+constexpr std::optional<Befehl> befehlNachName(std::string_view name) {
+  for (const Befehl& b : kBefehle) {
+    if (b.name == name) return b;
+  }
+  return std::nullopt;
+}
+
+// The sections "Commands:" and "Cost:" of --help, wrapped before column `breite`.
+std::string befehlsHilfe(std::size_t breite = 80);
+
+}  // namespace el
