@@ -25,8 +25,8 @@ declare -A ci_seconds=(
 )
 ci_default=20
 # Longest input per target; every other target takes whole sessions of up to 16 KiB.
-# zaehlung counts each input once per offset, so its inputs stay short.
-declare -A max_len=([zaehlung]=2048)
+# zaehlung counts each input once per offset (quadratic), so its inputs stay short.
+declare -A max_len=([zaehlung]=512)
 
 ci=0
 if [ "${1:-}" = "--ci" ]; then
