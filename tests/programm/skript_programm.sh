@@ -112,7 +112,7 @@ else
 fi
 "$skript" --help >"$tmp/out" 2>"$tmp/err"
 help_status=$?
-for word in 'click NAME' 'scroll NAME VALUE' 'type NAME TEXT' 'get NAME' 'state' \
+for word in 'click NAME' 'scroll NAME VALUE' 'type NAME TEXT' 'get NAME' 'state' 'Cost:' \
   '0  every command ran' '1  some command was refused' '2  usage error' '3  reading the session'; do
   grep -qF -- "$word" "$tmp/out" || { echo "FAIL --help lacks '$word'"; failed=1; }
 done
