@@ -36,7 +36,7 @@ struct Befehl {
 inline constexpr std::array kBefehle = {
     Befehl{"click", "click NAME", "click the control or menu entry NAME", Antwort::Nichts, "",
            "the handler's: linear in the list and the texts it reads (the acceptance reads "
-           "Wertaendern), the report sorted once"},
+           "the input pane), the report sorted once"},
     Befehl{"scroll", "scroll NAME VALUE", "move the scroll bar NAME to the whole number VALUE",
            Antwort::Nichts, "", "the Change handler's: linear in the list, the report rewritten"},
     Befehl{"type", "type NAME TEXT", "replace the text of the text box NAME by TEXT, a JSON string",
@@ -64,6 +64,17 @@ inline constexpr std::array kBefehle = {
     Befehl{"decodiere", "decodiere DIGITS",
            "read DIGITS (a JSON string) back with the current code", Antwort::Objekt, "decodiert",
            "linear in the line and the code words"},
+    Befehl{"kanal", "kanal [bsc P | bec E | z P | symmetrisch Q P | matrix ROWS]",
+           "set the channel to a preset (P, E in 0 to 1, Q from 2 to 16) or to the matrix ROWS "
+           "(a JSON string: rows separated by CR LF, entries by TAB, each row summing to 1) "
+           "and print its capacity and information figures; alone: print them again",
+           Antwort::Objekt, "kanal",
+           "at most 16 x 16 entries: the capacity iteration is bounded, the line read once"},
+    Befehl{"uebertrage", "uebertrage CODE P SAAT BITS",
+           "send BITS (a JSON string of 0 and 1) through BSC(P) with the seed SAAT; CODE is "
+           "ohne, wiederholung3, wiederholung5 or hamming74",
+           Antwort::Objekt, "uebertragung",
+           "linear in BITS (at most 10^7): up to 11 bytes of answer per bit (repetition 5)"},
 };
 
 // The model every command keeps, as --help states it.
