@@ -284,6 +284,21 @@ Sitzung zeichen(std::size_t bytes) {
   return {"", "vontext zeichen " + json(prosa(bytes).substr(0, bytes)) + "\n"};
 }
 
+// A 16 x 16 matrix: each row 0.25 on its diagonal and 3/32 on the next eight entries.
+Sitzung kanalMatrix(std::size_t) {
+  std::string zeilen;
+  for (int i = 0; i < 16; ++i) {
+    for (int j = 0; j < 16; ++j) {
+      zeilen += i == j ? "0.25" : (j - i + 16) % 16 <= 8 ? "0.09375" : "0";
+      zeilen += j == 15 ? "\r\n" : "\t";
+    }
+  }
+  return {"", "kanal matrix " + json(zeilen) + "\n"};
+}
+Sitzung uebertrage(std::size_t bits) {
+  return {"", "uebertrage wiederholung5 0.05 1 " + json(zufallsZiffern(bits)) + "\n"};
+}
+
 EL_ZEILE(click_Uebernehmen_256_Symbole_je_40KB, uebernehmen, Arg(0));
 EL_ZEILE(click_Label4_256_Symbole_je_40KB, beenden, Arg(0));
 EL_ZEILE(click_Huffmann_256_Symbole_je_40KB, huffmann, Arg(0));
@@ -299,6 +314,8 @@ EL_ZEILE(decodiere_Ziffern, decodiere, Arg(10 * MB));
 EL_ZEILE(vontext_paare_CJK_Bytes, paare, Arg(6 * MB)->Arg(60 * MB));
 EL_ZEILE(vontext_woerter_Zahlen_Bytes, woerter, Arg(6 * MB)->Arg(60 * MB));
 EL_ZEILE(vontext_zeichen_Prosa_Bytes, zeichen, Arg(60 * MB));
+EL_ZEILE(kanal_matrix_16x16, kanalMatrix, Arg(0));
+EL_ZEILE(uebertrage_wiederholung5_Bits, uebertrage, Arg(10'000'000));
 
 }  // namespace
 }  // namespace el
