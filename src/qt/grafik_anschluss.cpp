@@ -2,9 +2,22 @@
 
 #include "qt/grafik_fenster.h"
 #include "qt/qt_window.h"
-#include "vontext/eingabeweg.h"
+#include "window/eingabeweg.h"
 
 namespace el::qt {
+namespace {
+
+// The main window's own way for user events, as an event sink.
+class Nutzerweg final : public EventSink {
+ public:
+  explicit Nutzerweg(QtWindow& w) : w_(w) {}
+  void event(Ctl c, Event e) override { w_.nutzerEreignis(c, e); }
+
+ private:
+  QtWindow& w_;
+};
+
+}  // namespace
 
 GrafikAnschluss::GrafikAnschluss(Hauptfenster& logik, QtWindow& haupt)
     : logik_(logik), haupt_(haupt) {
@@ -24,7 +37,9 @@ GrafikFenster& GrafikAnschluss::oeffnen() {
     fenster_ = std::make_unique<GrafikFenster>(logik_, haupt_);
     // Entries of the picture window enter lines as a user does, through the handlers.
     fenster_->beiEingabe([this](const std::string& zeilen) {
-      if (logik_.eingabeMoeglich()) vontext::eingebenUndAnnehmen(logik_, logik_.view(), zeilen);
+      if (!logik_.eingabeMoeglich()) return;
+      Nutzerweg weg(haupt_);
+      eingebenUndAnnehmen(weg, logik_.view(), zeilen);
     });
   }
   fenster_->oeffnen();

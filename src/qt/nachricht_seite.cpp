@@ -9,9 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "grafik/aus_text_quelle.h"
 #include "qt/qstring.h"
+#include "qt/text_feld.h"
 
 namespace el::qt {
 namespace {
@@ -21,14 +25,44 @@ const char* shadeColour(int schattierung) {
   return schattierung < 0 ? "#f6c6c6" : schattierung == 0 ? "#dce8f7" : "#fbe5c8";
 }
 
+constexpr int kTippPauseMs = 300;
+// Pieces drawn with their words; a longer message shows its start (the figures count all).
+constexpr std::size_t kGezeigteAbschnitte = 2000;
+
 }  // namespace
+
+// A coded message and its drawing, built in the worker thread.
+struct NachrichtSeite::Codiert {
+  nachricht::Nachrichtbild bild;
+  QString stuecke;
+  QString strom;
+};
 
 NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
   hinweis_->setWordWrap(true);
-  eingabe_ = new QPlainTextEdit(this);
+  auto* feld = new TextFeld(this);
+  eingabe_ = feld;
   eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
+  // A paste too long to lay out quickly is coded without going into the pane.
+  feld->beiEinfuegen([this](const QString& t) {
+    std::string text = t.toStdString();
+    if (text.size() <= grafik::kHoechstensImFeld) return false;
+    langeNachricht_ = std::move(text);
+    {
+      const QSignalBlocker b(eingabe_);
+      eingabe_->clear();
+    }
+    eingabe_->setPlaceholderText(
+        QStringLiteral("Eingefügte Nachricht von %1 Bytes, zu lang für das Feld; sie wird "
+                       "codiert. Tippen ersetzt sie.")
+            .arg(langeNachricht_.size()));
+    codieren();
+    return true;
+  });
   eingabe_->setMaximumHeight(80);
+  // Wrapping a long pasted line costs seconds on every change; it scrolls instead.
+  eingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
   stuecke_ = new QTextBrowser(this);
   ziffern_ = new QTextBrowser(this);
   zusammenfassung_ = new QLabel(this);
@@ -66,7 +100,17 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   l->addWidget(hinweis_);
   l->addLayout(beide, 1);
 
-  connect(eingabe_, &QPlainTextEdit::textChanged, this, [this] { codieren(); });
+  tippPause_ = new QTimer(this);
+  tippPause_->setSingleShot(true);
+  tippPause_->setInterval(kTippPauseMs);
+  connect(eingabe_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
+  connect(tippPause_, &QTimer::timeout, this, [this] {
+    if (!langeNachricht_.empty()) {
+      langeNachricht_.clear();
+      eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
+    }
+    codieren();
+  });
   connect(decodieren_, &QPushButton::clicked, this, [this] { decodieren(); });
   connect(ziffernEingabe_, &QLineEdit::returnPressed, this, [this] { decodieren(); });
   connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
@@ -90,24 +134,59 @@ void NachrichtSeite::setzen(const std::optional<nachricht::Wortliste>& liste) {
   decodieren();
 }
 
+NachrichtSeite::~NachrichtSeite() {
+  if (arbeiter_.joinable()) arbeiter_.join();
+}
+
 void NachrichtSeite::codieren() {
-  bild_ = liste_ ? nachricht::nachrichtbild(*liste_, eingabe_->toPlainText().toStdString())
-                 : nachricht::Nachrichtbild{};
-  // Each piece: its text above its word, shaded; unknown characters red with a "?".
-  QString html;
-  QString strom;
-  for (const nachricht::Abschnitt& a : bild_.abschnitte) {
-    const QString colour = QString::fromLatin1(shadeColour(a.schattierung));
-    const QString wort = a.schattierung < 0 ? QStringLiteral("?") : qs(a.wort).toHtmlEscaped();
-    html += QStringLiteral(
-                "<span style=\"background:%1\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>&nbsp;</span> ")
-                .arg(colour, qs(a.text).toHtmlEscaped(), wort);
-    if (a.schattierung >= 0) {
-      strom += QStringLiteral("<span style=\"background:%1\">%2</span>").arg(colour, qs(a.wort));
-    }
+  tippPause_->stop();
+  if (arbeiter_.joinable()) {
+    faellig_ = true;  // codes again with the newest text when the running one is done
+    return;
   }
-  stuecke_->setHtml(html);
-  ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + strom +
+  faellig_ = false;
+  std::string nachricht =
+      langeNachricht_.empty() ? eingabe_->toPlainText().toStdString() : langeNachricht_;
+  arbeiter_ = std::thread([this, liste = liste_, text = std::move(nachricht)] {
+    auto c = std::make_shared<Codiert>();
+    c->bild = liste ? nachricht::nachrichtbild(*liste, text) : nachricht::Nachrichtbild{};
+    // Each piece: its text above its word, shaded; unknown characters red with a "?".
+    std::size_t n = 0;
+    for (const nachricht::Abschnitt& a : c->bild.abschnitte) {
+      if (++n > kGezeigteAbschnitte) {
+        c->stuecke += QStringLiteral("…");
+        c->strom += QStringLiteral("…");
+        break;
+      }
+      const QString colour = QString::fromLatin1(shadeColour(a.schattierung));
+      const QString wort = a.schattierung < 0 ? QStringLiteral("?") : qs(a.wort).toHtmlEscaped();
+      c->stuecke +=
+          QStringLiteral(
+              "<span style=\"background:%1\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>&nbsp;</span> ")
+              .arg(colour, qs(a.text).toHtmlEscaped(), wort);
+      if (a.schattierung >= 0) {
+        c->strom +=
+            QStringLiteral("<span style=\"background:%1\">%2</span>").arg(colour, qs(a.wort));
+      }
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, c] {
+          arbeiter_.join();
+          if (faellig_) {
+            codieren();  // the result is stale
+          } else {
+            zeigen(*c);
+          }
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void NachrichtSeite::zeigen(const Codiert& c) {
+  bild_ = c.bild;
+  stuecke_->setHtml(c.stuecke);
+  ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + c.strom +
                     QStringLiteral("</tt>"));
   zusammenfassung_->setText(bild_.abschnitte.empty() ? QString() : qs(bild_.zusammenfassung));
 }

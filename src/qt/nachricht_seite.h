@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
@@ -19,6 +21,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 
 namespace el::qt {
 
@@ -27,6 +30,7 @@ class NachrichtSeite final : public QWidget {
 
  public:
   explicit NachrichtSeite(QWidget* parent = nullptr);
+  ~NachrichtSeite() override;
 
   // The words of the current code, or nothing while no code is current.
   void setzen(const std::optional<nachricht::Wortliste>& liste);
@@ -41,9 +45,13 @@ class NachrichtSeite final : public QWidget {
   const nachricht::Lesebild& lesebild() const { return lese_; }
   QString zusammenfassung() const;
   QString leseergebnis() const;
+  // Whether the message is being coded (once typing pauses, in a worker thread).
+  bool arbeitet() const { return arbeiter_.joinable() || faellig_; }
 
  private:
+  struct Codiert;
   void codieren();
+  void zeigen(const Codiert& c);
   void decodieren();
 
   std::optional<nachricht::Wortliste> liste_;
@@ -59,6 +67,10 @@ class NachrichtSeite final : public QWidget {
   QListWidget* schritte_ = nullptr;
   QLabel* ergebnis_ = nullptr;
   std::function<void(const std::string&)> pfad_;
+  QTimer* tippPause_ = nullptr;  // the message is coded once typing pauses
+  std::thread arbeiter_;         // codes the message; one at a time
+  bool faellig_ = false;         // the message or the code changed while it ran
+  std::string langeNachricht_;   // a paste too long for the pane; typing replaces it
 };
 
 }  // namespace el::qt

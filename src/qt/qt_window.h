@@ -34,6 +34,9 @@ class QtWindow final : public QMainWindow {
 
   // Where clicks and Changes go; nothing is forwarded while no sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
+  // An event of the user that comes from another window (entries of the picture window):
+  // it takes the same way as a click here, focus rules included.
+  void nutzerEreignis(Ctl c, Event e) { forward(c, e); }
 
   // The widget of a control, or nullptr for a menu entry.
   QWidget* widget(Ctl c) const { return widgets_[index(c)]; }

@@ -75,6 +75,28 @@ inline constexpr std::array kBefehle = {
            "ohne, wiederholung3, wiederholung5 or hamming74",
            Antwort::Objekt, "uebertragung",
            "linear in BITS (at most 10^7): up to 11 bytes of answer per bit (repetition 5)"},
+    Befehl{"austext",
+           "austext [probe NAME | text TEXT | datei PATH | symbol KIND | option NAME an|aus "
+           "| abbrechen | uebernehmen]",
+           "the dialog \"Aus Text\": choose a sample (NAME a JSON string) or eigener, type TEXT, "
+           "count the file PATH (a JSON string; a regular file or FIFO), choose what a symbol "
+           "is (zeichen, paare, woerter), set the switch klein, buchstaben or leerzeichen, stop "
+           "a file being read, enter the table; grafik prints the dialog under \"austext\"",
+           Antwort::Nichts, "",
+           "counting linear in the text or file, then the distinct symbols "
+           "sorted (n log n)"},
+    Befehl{"gedaechtnis", "gedaechtnis NMAX OPTION TEXT",
+           "the N-gram entropies H, F = H_n - H_(n-1) and H/n of TEXT for n = 0 to NMAX (0 to "
+           "8); OPTION as for vontext",
+           Antwort::Objekt, "gedaechtnis",
+           "one table of N-grams a step: NMAX passes over the line"},
+    Befehl{"naeherung", "naeherung ORDNUNG LAENGE SAAT OPTION TEXT",
+           "LAENGE (up to 1000000) symbols drawn from the order-ORDNUNG model of TEXT (0 to 5; "
+           "1 or 2 for woerter) with the seed SAAT",
+           Antwort::Objekt, "naeherung", "the model linear in the line, the draw linear in LAENGE"},
+    Befehl{"kompression", "kompression TEXT",
+           "the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per character",
+           Antwort::Objekt, "kompression", "the three compressors' time and memory on the line"},
 };
 
 // The model every command keeps, as --help states it.

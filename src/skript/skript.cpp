@@ -19,13 +19,15 @@
 #include "grafik/modell.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/austext_befehle.h"
+#include "skript/gedaechtnis_befehle.h"
 #include "skript/grafik_json.h"
 #include "skript/kanal_befehle.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
-#include "vontext/eingabeweg.h"
 #include "vontext/voreinstellungen.h"
+#include "window/eingabeweg.h"
 #include "window/hauptfenster.h"
 #include "window/headless_view.h"
 
@@ -143,11 +145,17 @@ class Sitzungslauf {
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
       Json j = grafikJson(grafik::grafikModell(fenster_.sitzung(), fenster_.code()));
       erweiterungFelder(j, erweiterung::kennlinie(fenster_.sitzung()));
+      j["austext"] = ausTextJson(ausText_.modell(fenster_.eingabeMoeglich()));
       ausgeben(j);
+    } else if (befehl == "austext") {
+      ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
     } else if (KanalBefehle::istBefehl(befehl)) {
       antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
+    } else if (istGedaechtnisBefehl(befehl)) {
+      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
+      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
@@ -233,7 +241,7 @@ class Sitzungslauf {
     if (!view_.isShown(Ctl::Eingaben)) return ablehnen("menu Eingaben is hidden");
     const std::string zeilen = vontext::zeilenAusText(*text, *art);
     if (zeilen.empty()) return ablehnen("TEXT holds no symbol of that kind");
-    vontext::eingebenUndAnnehmen(fenster_, view_, zeilen);
+    eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
 
   // "Erweiterung k" of the Grafik window: the k-th extension into the input pane, then
@@ -258,7 +266,15 @@ class Sitzungslauf {
     if (zeilen.find("\t1\r\n") == std::string::npos) {
       return ablehnen("the list has no positive probability");
     }
-    vontext::eingebenUndAnnehmen(fenster_, view_, zeilen);
+    eingebenUndAnnehmen(fenster_, view_, zeilen);
+  }
+
+  // "Aus Text …" of the Grafik window: its commands and guards are the dialog's own.
+  void ausText(std::string_view args) {
+    const auto eingeben = [this](const std::string& z) { eingebenUndAnnehmen(fenster_, view_, z); };
+    if (auto abgelehnt = ausText_.ausfuehren(args, fenster_.eingabeMoeglich(), eingeben)) {
+      ablehnen(*abgelehnt);
+    }
   }
 
   // Page "Nachricht" of the Grafik window: a message coded with the current code, or a
@@ -309,6 +325,7 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
+  AusTextBefehle ausText_;
   KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;

@@ -78,10 +78,7 @@ void Zaehlung::abschliessen() {
     offen_.clear();
     zeichen(kErsatz);
   }
-  if (!wort_.empty()) {
-    ++z_->woerter[wort_];
-    wort_.clear();
-  }
+  if (!wort_.empty()) wortZaehlen();
   nachCr_ = false;
   luecke_ = false;
   buchstabeGesehen_ = false;
@@ -105,8 +102,7 @@ void Zaehlung::zeichen(char32_t c) {
     if (istBuchstabe(c) || istZiffer(c)) {
       utf8Anhaengen(wort_, c);
     } else if (!wort_.empty()) {
-      ++z_->woerter[wort_];
-      wort_.clear();
+      wortZaehlen();
     }
     return;
   }
@@ -127,25 +123,35 @@ void Zaehlung::zeichen(char32_t c) {
 }
 
 void Zaehlung::symbol(char32_t c) {
-  if (einheit_ == Einheit::Zeichen) {
-    if (c < Zaehler::kKlein) {
-      ++z_->zeichen[c];
-    } else {
-      ++z_->zeichenGross[c];
+  if (folge_) {
+    if (einheit_ == Einheit::Zeichen) {
+      folge_(sichtbar(c));
+    } else if (hatVorher_) {
+      folge_(sichtbar(vorher_) + sichtbar(c));
     }
+  }
+  if (einheit_ == Einheit::Zeichen) {
+    const std::uint64_t vorher = c < Zaehler::kKlein ? z_->zeichen[c]++ : z_->zeichenGross[c]++;
+    if (vorher == 0) ++verschiedene_;
     return;
   }
   if (hatVorher_) {
     if (vorher_ < Zaehler::kPaarKlein && c < Zaehler::kPaarKlein) {
       std::unique_ptr<Zaehler::PaarZeile>& zeile = z_->paare[vorher_];
       if (!zeile) zeile = std::make_unique<Zaehler::PaarZeile>();  // zeroed
-      ++(*zeile)[c];
-    } else {
-      ++z_->paareGross[(static_cast<std::uint64_t>(vorher_) << 32) | c];
+      if ((*zeile)[c]++ == 0) ++verschiedene_;
+    } else if (z_->paareGross[(static_cast<std::uint64_t>(vorher_) << 32) | c]++ == 0) {
+      ++verschiedene_;
     }
   }
   vorher_ = c;
   hatVorher_ = true;
+}
+
+void Zaehlung::wortZaehlen() {
+  if (z_->woerter[wort_]++ == 0) ++verschiedene_;
+  if (folge_) folge_(wort_);
+  wort_.clear();
 }
 
 Haeufigkeiten Zaehlung::ergebnis() const {

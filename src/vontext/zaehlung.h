@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "vontext/haeufigkeiten.h"
 
@@ -52,15 +53,24 @@ class Zaehlung {
   void abschliessen();
 
   std::uint64_t gelesen() const { return gelesen_; }  // bytes fed so far
+  // Distinct symbols counted so far (before characters of the same stand-in are joined),
+  // so that a caller can stop a text that would need too much memory.
+  std::uint64_t verschiedene() const { return verschiedene_; }
 
   // The table of what was counted so far (call abschliessen first for the whole text).
   // All symbols, possibly more than 256; mitRest folds them.
   Haeufigkeiten ergebnis() const;
 
+  // Also reports every symbol as it is counted, in the order of the text, as the symbol
+  // text the table shows (a pair as its two characters' texts, a word as itself).
+  using Folge = std::function<void(std::string_view symbol)>;
+  void folgeMelden(Folge folge) { folge_ = std::move(folge); }
+
  private:
   struct Zaehler;
   void zeichen(char32_t c);
   void symbol(char32_t c);
+  void wortZaehlen();
 
   Einheit einheit_;
   Optionen optionen_;
@@ -73,6 +83,8 @@ class Zaehlung {
   bool hatVorher_ = false;
   std::string wort_;
   std::uint64_t gelesen_ = 0;
+  Folge folge_;
+  std::uint64_t verschiedene_ = 0;
 };
 
 // The whole text at once.

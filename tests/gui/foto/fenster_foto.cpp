@@ -11,6 +11,7 @@
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,8 +30,8 @@
 #include "qt/nachricht_seite.h"
 #include "qt/qt_view.h"
 #include "qt/qt_window.h"
-#include "vontext/eingabeweg.h"
 #include "vontext/voreinstellungen.h"
+#include "window/eingabeweg.h"
 #include "window/hauptfenster.h"
 
 namespace {
@@ -89,10 +90,9 @@ int main(int argc, char** argv) {
     view.setValue(VScroll1, 7);
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4}) klick(c);
   } else if (art == "--nachricht") {
-    el::vontext::eingebenUndAnnehmen(
-        logik, view,
-        el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
-                                   *el::vontext::artNachName("zeichen")));
+    el::eingebenUndAnnehmen(logik, view,
+                            el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
+                                                       *el::vontext::artNachName("zeichen")));
     for (el::Ctl c : {Label4, Huffmann}) klick(c);
   } else if (art == "--erweiterung") {
     klick(Nutzen);
@@ -121,11 +121,19 @@ int main(int argc, char** argv) {
           "Im Anfang war das Wort, und das Wort war bei Gott, und Gott war das Wort. "
           "Dasselbe war im Anfang bei Gott. Alle Dinge sind durch dasselbe gemacht."));
       d.show();
+      // Counted once typing pauses, in a worker: wait for the table.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((d.arbeitet() || uhr.elapsed() < 400) && uhr.elapsed() < 10000);
       ziel = &d;
     }
     if (art == "--nachricht") {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
+      while (seite.bild().ziffern.empty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       // The digits of the message without the "!" it cannot code, read back.
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.bild().ziffern));
       seite.knopfDecodieren()->click();
