@@ -51,7 +51,8 @@ inline constexpr std::array kBefehle = {
            "on at most 256 tuples a step"},
     Befehl{"vontext", "vontext OPTION TEXT",
            "enter the distribution of TEXT (a JSON string); OPTION is zeichen, zeichen-klein, "
-           "buchstaben, paare or woerter",
+           "buchstaben, paare or woerter, each optionally with +codepunkte (code points, not "
+           "what a reader sees as one character), +klein, +buchstaben, +leerzeichen",
            Antwort::Nichts, "",
            "counting linear in the line, then the distinct symbols sorted (n log n)"},
     Befehl{"erweiterung", "erweiterung K", "enter the K-th extension of the current list",

@@ -234,12 +234,20 @@ class Sitzungslauf {
     if (w.size() < 3) return ablehnen("usage: vontext OPTION TEXT");
     const std::optional<vontext::Art> art = vontext::artNachName(w[1].text);
     if (!art) {
-      return ablehnen("OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter");
+      return ablehnen(
+          "OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter "
+          "(each with +klein, +buchstaben, +leerzeichen or +codepunkte)");
     }
     const std::optional<std::string> text = jsonText(w[1].rest);
     if (!text) return ablehnen("TEXT is not one JSON string literal");
     if (!view_.isShown(Ctl::Eingaben)) return ablehnen("menu Eingaben is hidden");
-    const std::string zeilen = vontext::zeilenAusText(*text, *art);
+    std::string zeilen;
+    try {
+      zeilen = vontext::zeilenAusText(*text, *art);
+    } catch (const vontext::ZuVieleSymbole&) {
+      return ablehnen("TEXT has more than " + std::to_string(vontext::kHoechstensVerschieden) +
+                      " distinct symbols");
+    }
     if (zeilen.empty()) return ablehnen("TEXT holds no symbol of that kind");
     eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
@@ -292,8 +300,8 @@ class Sitzungslauf {
     const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
     if (!code) return ablehnen("no current code");
     const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
-    ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text))
-                      : decodiertJson(nachricht::decodieren(liste, *text)));
+    ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text, /*mitStuecken=*/false))
+                      : decodiertJson(nachricht::decodieren(liste, *text, /*mitSchritten=*/false)));
   }
 
   // The control of that name; refuses the command when there is none.
