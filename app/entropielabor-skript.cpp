@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "skript/befehle.h"
 #include "skript/fd_puffer.h"
 #include "skript/skript.h"
 #include "version.h"
@@ -23,49 +24,9 @@ const std::string kHilfe =
     "Runs a session of Entropielabor's window commands without a display: reads FILE\n"
     "(or standard input when FILE is missing or -), one command a line, and answers on\n"
     "standard output, one JSON object a line.\n"
+    "\n" +
+    el::befehlsHilfe() +
     "\n"
-    "Commands:\n"
-    "  click NAME          click the control or menu entry NAME\n"
-    "  scroll NAME VALUE   move the scroll bar NAME to the whole number VALUE\n"
-    "  type NAME TEXT      replace the text of the text box NAME by TEXT, a JSON string\n"
-    "  get NAME            print the state of NAME\n"
-    "  state               print the state of every control and menu entry\n"
-    "  grafik              print what the window Grafik draws (the picture model)\n"
-    "  vontext OPTION TEXT enter the distribution of TEXT (a JSON string); OPTION is\n"
-    "                      zeichen, zeichen-klein, buchstaben, paare or woerter, each\n"
-    "                      optionally with +codepunkte (code points, not what a reader\n"
-    "                      sees as one character), +klein, +buchstaben, +leerzeichen\n"
-    "  erweiterung K       enter the K-th extension of the current list\n"
-    "  austext probe NAME  \"Aus Text\": choose the sample NAME (a JSON string, as the\n"
-    "                      dialog lists it), or the word eigener for the typed text\n"
-    "  austext text TEXT   type TEXT (a JSON string) into the dialog's text pane\n"
-    "  austext datei PATH  count the file PATH (a JSON string; a regular file or FIFO)\n"
-    "  austext symbol KIND what a symbol is: zeichen, paare or woerter\n"
-    "  austext option NAME an|aus\n"
-    "                      the switch klein, buchstaben or leerzeichen\n"
-    "  austext abbrechen   stop a file being read (the driver reads it to its end at once)\n"
-    "  austext uebernehmen enter the dialog's table (while the menu Grafik is shown);\n"
-    "                      grafik prints the dialog under \"austext\"\n"
-    "  nachricht TEXT      code TEXT (a JSON string) with the current code\n"
-    "  decodiere DIGITS    read DIGITS (a JSON string) back with the current code\n"
-    "  kanal bsc P | kanal bec E | kanal z P | kanal symmetrisch Q P\n"
-    "                      set the channel to a preset (P, E in 0 to 1, Q from 2 to 16)\n"
-    "                      and print its capacity and information figures\n"
-    "  kanal matrix ROWS   set the channel to the matrix ROWS (a JSON string: rows\n"
-    "                      separated by CR LF, entries by TAB, each row summing to 1)\n"
-    "  kanal               print the figures of the current channel again\n"
-    "  uebertrage CODE P SAAT BITS\n"
-    "                      send BITS (a JSON string of 0 and 1) through BSC(P) with\n"
-    "                      the seed SAAT; CODE is ohne, wiederholung3, wiederholung5\n"
-    "                      or hamming74\n"
-    "  gedaechtnis NMAX OPTION TEXT\n"
-    "                      the N-gram entropies H, F = H_n - H_(n-1) and H/n of TEXT for\n"
-    "                      n = 0 to NMAX (0 to 8); OPTION as for vontext\n"
-    "  naeherung ORDNUNG LAENGE SAAT OPTION TEXT\n"
-    "                      LAENGE (up to 1000000) symbols drawn from the order-ORDNUNG\n"
-    "                      model of TEXT (0 to 5; 1 or 2 for woerter) with the seed SAAT\n"
-    "  kompression TEXT    the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per\n"
-    "                      character\n"
     "Empty lines and lines starting with # are skipped. A refused command prints\n"
     "{\"error\": MESSAGE, \"line\": N} and the session goes on; so does a line longer\n"
     "than " +
@@ -80,7 +41,8 @@ const std::string kHilfe =
     "  0  every command ran\n"
     "  1  some command was refused\n"
     "  2  usage error, or FILE cannot be read (missing, unreadable, a directory, or\n"
-    "     other than a regular file, pipe, socket, terminal or /dev/null)\n"
+    "     other than a regular file, pipe, socket, terminal or /dev/null; standard\n"
+    "     input not open for reading)\n"
     "  3  reading the session or writing an answer failed part-way (a message on\n"
     "     standard error names the line)\n";
 
@@ -144,6 +106,17 @@ int main(int argc, char** argv) {
                 << "\n";
       return el::kStatusAufruf;
     }
+  }
+  // Standard input may be open for writing only: nothing can ever be read from it.
+  const int modus = ::fcntl(fd, F_GETFL);
+  if (modus < 0) {
+    std::cerr << "entropielabor-skript: cannot read " << name << ": " << std::strerror(errno)
+              << "\n";
+    return el::kStatusAufruf;
+  }
+  if ((modus & O_ACCMODE) == O_WRONLY) {
+    std::cerr << "entropielabor-skript: cannot read " << name << ": not open for reading\n";
+    return el::kStatusAufruf;
   }
   if (!lesbareArt(fd)) {
     std::cerr << "entropielabor-skript: cannot read " << name

@@ -1,28 +1,35 @@
-// Fuzz target: arbitrary bytes as a session of the command loop (click, scroll, type,
-// get, state, one command a line) on a fresh window. Besides crashes, sanitizer reports,
+// Fuzz target: arbitrary bytes as a session of the command loop (every command of the
+// driver's list, one a line) on a fresh window. Besides crashes, sanitizer reports,
 // endless loops and runaway memory, the answers are checked against the protocol, read
 // from the session itself:
-// - every `get`, `state`, `grafik`, `gedaechtnis`, `naeherung` and `kompression` line has
-//   exactly one answer (an error line or an object of its kind), every other command at
-//   most one, and that one is an error line naming its own line (so they ascend);
+// - a command that prints an answer (the list says which, and its kind) has exactly one
+//   answer or its error line; every other command at most one, and that one is an error
+//   line naming its own line (so they ascend); an unknown command is refused as such;
 // - the exit status is 1 exactly when an error line was printed, and nothing goes to
 //   standard error;
 // - each object has exactly the fields of its kind, of the kind of the control named;
 //   min <= value <= max for scroll bars; `state` holds every control once;
 // - a report in `Anzeige` has the form of its mode (see support/bericht_pruefung.h):
 //   the count last, that many symbol lines, every number finite and never "-0";
+// - `grafik`: p within [0, 1], the words of the code in its digits, finite figures;
+//   `nachricht`: code digits only and their count; `decodiere`: the rest is a tail of
+//   the digits given, and empty unless a reason is given;
 // - the same session run twice gives the same output;
 // - run with a bound of 64 bytes a line, every longer line is refused by its number.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "skript/befehle.h"
 #include "skript/skript.h"
 #include "support/bericht_pruefung.h"
 #include "view/steuerelemente.h"
@@ -97,6 +104,79 @@ void objektPruefen(const json& j, el::Ctl c, bool bericht) {
   }
 }
 
+bool zahl(const json& j) {
+  return j.is_number() && std::isfinite(j.get<double>());
+}
+
+// The picture model: the listed rows with p in [0, 1], the code null or of a known kind,
+// every number finite.
+void grafikPruefen(const json& j) {
+  if (!j.contains("verteilung") || !j["verteilung"].is_array() || !j.contains("fit") ||
+      !j.contains("code"))
+    verletzt("grafik fields: " + j.dump().substr(0, 500));
+  for (const json& z : j["verteilung"]) {
+    if (!felder(z, {"zeile", "symbol", "p", "term"}) || !z["symbol"].is_string() || !zahl(z["p"]) ||
+        z["p"] < 0 || z["p"] > 1 || !zahl(z["term"]) || z["term"] < 0)
+      verletzt("grafik row: " + z.dump());
+  }
+  const json& code = j["code"];
+  if (!code.is_null()) {
+    static const std::set<std::string> arten = {"shannon1", "shannon",  "Lange_Baum",
+                                                "Fano",     "Huffmann", "Huffmann3"};
+    if (!code.is_object() || !code.contains("art") || !code["art"].is_string() ||
+        arten.count(code["art"].get<std::string>()) == 0 || !code.contains("worte") ||
+        code["worte"].size() != j["verteilung"].size())
+      verletzt("grafik code: " + code.dump().substr(0, 500));
+    const char hoechste = code["art"] == "Huffmann3" ? '2' : '1';
+    for (const json& w : code["worte"]) {
+      if (!w.contains("wort") || !w["wort"].is_string()) verletzt("code word: " + w.dump());
+      for (char c : w["wort"].get<std::string>()) {
+        if (c < '0' || c > hoechste) verletzt("code word digit: " + w.dump());
+      }
+    }
+  }
+  if (j.contains("erweiterung")) {
+    for (const json& stufe : j["erweiterung"]) {
+      for (const auto& [name, wert] : stufe.items()) {
+        if (!zahl(wert) || wert < 0) verletzt("extension figure " + name + ": " + stufe.dump());
+      }
+    }
+  }
+}
+
+// A coded message: only code digits, its length, counts that are whole numbers.
+void nachrichtPruefen(const json& j) {
+  if (!felder(j, {"kind", "ziffern", "laenge", "schranke", "unbekannt"}) ||
+      !j["ziffern"].is_string() || !j["laenge"].is_number_unsigned() ||
+      j["laenge"] != j["ziffern"].get<std::string>().size() || !zahl(j["schranke"]) ||
+      j["schranke"] < 0 || !j["unbekannt"].is_number_unsigned())
+    verletzt("nachricht answer: " + j.dump());
+  for (char c : j["ziffern"].get<std::string>()) {
+    if (c < '0' || c > '2') verletzt("nachricht digit: " + j.dump());
+  }
+}
+
+// A digit string read back: the rest is the tail of the digits given, and empty unless a
+// reason is given.
+void decodiertPruefen(const json& j, const std::string& ziffern) {
+  if (!felder(j, {"kind", "text", "rest", "fehler"}) || !j["text"].is_string() ||
+      !j["rest"].is_string() || !(j["fehler"].is_null() || j["fehler"].is_string()))
+    verletzt("decodiert answer: " + j.dump());
+  const std::string rest = j["rest"];
+  if (j["fehler"].is_null() && !rest.empty()) verletzt("rest without a reason: " + j.dump());
+  if (j["fehler"].is_string() && j["fehler"] == "") verletzt("empty reason: " + j.dump());
+  if (rest.size() > ziffern.size() ||
+      ziffern.compare(ziffern.size() - rest.size(), rest.size(), rest) != 0)
+    verletzt("rest is no tail of the digits: " + j.dump());
+}
+
+// The JSON string argument of a command that ran (so it is one valid literal).
+std::string argument(std::string_view zeile) {
+  const std::size_t anfang = zeile.find('"');
+  if (anfang == std::string_view::npos) verletzt("no argument in: " + std::string(zeile));
+  return json::parse(zeile.substr(anfang)).get<std::string>();
+}
+
 struct Lauf {
   std::string out;
   std::string meldungen;
@@ -160,20 +240,34 @@ void pruefen(const std::string& session, const Lauf& lauf, std::size_t grenze) {
     while (!z.empty() && istLeerraum(z.back())) z.remove_suffix(1);
     if (z.empty() || z.front() == '#') continue;
     const std::vector<std::string_view> w = woerter(z);
-    const std::string_view befehl = w[0];
+    const std::optional<el::Befehl> befehl = el::befehlNachName(w[0]);
     const bool abgelehnt = fehlerZeile(n);
-    // The commands of the page "Gedächtnis" answer with an object of their own kind.
-    const bool gedaechtnis =
-        befehl == "gedaechtnis" || befehl == "naeherung" || befehl == "kompression";
-    if (befehl == "get" || befehl == "state" || befehl == "grafik" || gedaechtnis) {
-      if (abgelehnt) continue;
-      if (a == antworten.size()) verletzt("no answer to line " + std::to_string(n));
-      const json& j = antworten[a++];
-      if (befehl == "get") {
+    if (!befehl) {
+      if (!abgelehnt || antworten[a - 1]["error"] != "unknown command")
+        verletzt("unknown command in line " + std::to_string(n) + " not refused as such");
+      continue;
+    }
+    if (abgelehnt) continue;
+    if (befehl->antwort == el::Antwort::Nichts) {
+      if (befehl->name == "type" && w.size() >= 2 && el::ctlByName(w[1]) == el::Ctl::Anzeige)
+        anzeigeBericht = false;
+      // "Beenden" and Ausgabe write a fresh report.
+      if (befehl->name == "click" && w.size() >= 2 && (w[1] == "Label4" || w[1] == "Ausgabe"))
+        anzeigeBericht = true;
+      continue;
+    }
+    if (a == antworten.size()) verletzt("no answer to line " + std::to_string(n));
+    const json& j = antworten[a++];
+    switch (befehl->antwort) {
+      case el::Antwort::Nichts:
+        break;
+      case el::Antwort::Steuerelement: {
         const auto c = w.size() == 2 ? el::ctlByName(w[1]) : std::nullopt;
         if (!c) verletzt("answer to a bad get in line " + std::to_string(n));
         objektPruefen(j, *c, anzeigeBericht);
-      } else if (befehl == "state") {
+        break;
+      }
+      case el::Antwort::AlleSteuerelemente:
         if (w.size() != 1 || j.size() != static_cast<std::size_t>(el::kAnzahlCtl))
           verletzt("state in line " + std::to_string(n));
         for (const auto& [name, wert] : j.items()) {
@@ -181,15 +275,14 @@ void pruefen(const std::string& session, const Lauf& lauf, std::size_t grenze) {
           if (!c) verletzt("state names no control: " + name);
           objektPruefen(wert, *c, anzeigeBericht);
         }
-      } else if (gedaechtnis) {
-        if (j.value("kind", "") != befehl) verletzt("answer to line " + std::to_string(n));
-      } else if (j.value("kind", "") != "grafik") {
-        verletzt("grafik answer: " + j.dump());
-      }
-    } else if (!abgelehnt && w.size() >= 2) {
-      if (befehl == "type" && el::ctlByName(w[1]) == el::Ctl::Anzeige) anzeigeBericht = false;
-      // "Beenden" and Ausgabe write a fresh report.
-      if (befehl == "click" && (w[1] == "Label4" || w[1] == "Ausgabe")) anzeigeBericht = true;
+        break;
+      case el::Antwort::Objekt:
+        if (!j.is_object() || j.value("kind", "") != befehl->art)
+          verletzt(std::string(befehl->name) + " answer: " + j.dump());
+        if (befehl->art == "grafik") grafikPruefen(j);
+        if (befehl->art == "nachricht") nachrichtPruefen(j);
+        if (befehl->art == "decodiert") decodiertPruefen(j, argument(z));
+        break;
     }
   }
   if (a != antworten.size()) verletzt("answer without a command: " + antworten[a].dump());

@@ -7,11 +7,36 @@
 # property violation, timeout or out-of-memory fails the run; the input that caused it is
 # kept under build-fuzz/artifacts/<target>/. The last line of each run shows executions
 # (#N), coverage (cov) and features (ft).
-#   usage: scripts/fuzz.sh [SECONDS [TARGET...]]     (TARGET: annahme, skript; default all)
+#   usage: scripts/fuzz.sh [SECONDS [TARGET...]]   SECONDS for each target (default 60);
+#                                                  TARGET: skript, annahme, zaehlung, leser
+#          scripts/fuzz.sh --ci                    the CI budget: the seconds of each target
+#                                                  from the table below (2.5 minutes in all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-shift $(($# > 0 ? 1 : 0))
+
+# The CI budget per target, in seconds. A new target gets a row here (without one it
+# runs the default), so the whole fuzzing in CI stays at a few minutes.
+declare -A ci_seconds=(
+  [skript]=60   # the session loop: every driver command
+  [annahme]=40  # the acceptance against a scan written from the rules
+  [zaehlung]=30 # counting a text in pieces, cut at every offset
+  [leser]=20    # the driver's reader with EINTR, EAGAIN and short reads
+  # the file reader of the dialog "Aus Text" joins here with its target
+)
+ci_default=20
+# Longest input per target; every other target takes whole sessions of up to 16 KiB.
+# zaehlung counts each input once per offset (quadratic), so its inputs stay short.
+declare -A max_len=([zaehlung]=512)
+
+ci=0
+if [ "${1:-}" = "--ci" ]; then
+  ci=1
+  shift
+  seconds=0
+else
+  seconds=${1:-60}
+  shift $(($# > 0 ? 1 : 0))
+fi
 build=build-fuzz
 cxx=${EL_FUZZ_CXX:-clang++}
 
@@ -32,7 +57,9 @@ for target in "${targets[@]}"; do
   artifacts="$build/artifacts/$target"
   work="$build/corpus/$target"
   mkdir -p "$artifacts" "$work"
-  options=(-timeout=10 -rss_limit_mb=2048 -max_len=16384 -len_control=0 -artifact_prefix="$artifacts/")
+  options=(-timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]:-16384}" -len_control=0
+    -artifact_prefix="$artifacts/")
+  [ $ci = 1 ] && seconds=${ci_seconds[$target]:-$ci_default}
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
 
   # Inputs that once failed must keep passing.

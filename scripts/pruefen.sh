@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks that the set-up list covers everything the build reads,
 # builds everything and runs every test: the unit and session tests, the window tests
-# (offscreen), a minute of fuzzing per target, then the same unit tests once more built
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or finding fails the
-# run.
+# (offscreen), the CI fuzzing budget (about 2.5 minutes over all targets), then the same
+# unit tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer. Any
+# failure or finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/einrichten.sh
@@ -29,7 +29,7 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
-scripts/fuzz.sh 60
+scripts/fuzz.sh --ci
 
 echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEL_QT=OFF -DEL_SANITIZE=ON

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The driver program from outside: options, FILE checks, and the failures that must never
 # look like a session that ran (exit status and message on standard error).
-#   usage: skript_programm.sh BUILD/entropielabor-skript [SANITIZED]
+#   usage: skript_programm.sh BUILD/entropielabor-skript [SANITIZED [BUILD/nicht_blockierend]]
 # SANITIZED=1 skips the memory limit (AddressSanitizer reserves far more address space).
+# nicht_blockierend runs the driver with a non-blocking standard input.
 set -u
 skript=$1
 sanitized=${2:-0}
+nicht_blockierend=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -73,6 +75,29 @@ else
   echo "ok   line of $bytes bytes refused, memory bounded"
 fi
 
+"$skript" 0>"$tmp/nur_schreiben" >/dev/null 2>"$tmp/err"
+check "write-only standard input" 2 "cannot read standard input: not open for reading" $? \
+  "$tmp/err"
+"$skript" <&- >/dev/null 2>"$tmp/err"
+check "closed standard input" 2 "cannot read standard input: Bad file descriptor" $? "$tmp/err"
+
+# A non-blocking standard input whose writer is slower than the reader: the driver waits
+# for each line (it used to end with "Resource temporarily unavailable", status 3).
+if [ -n "$nicht_blockierend" ]; then
+  { printf 'get Wert\n'; sleep 0.3; printf 'bogus\n'; sleep 0.3; printf 'get Wert'; } |
+    timeout 20 "$nicht_blockierend" "$skript" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  expected='{"kind":"textbox","shown":false,"text":"10","width":975}
+{"error":"unknown command","line":2}
+{"kind":"textbox","shown":false,"text":"10","width":975}'
+  if [ $status -ne 1 ] || [ "$(cat "$tmp/out")" != "$expected" ] || [ -s "$tmp/err" ]; then
+    echo "FAIL non-blocking standard input, slow writer: status $status"
+    cat "$tmp/out" "$tmp/err"; failed=1
+  else
+    echo "ok   non-blocking standard input, slow writer"
+  fi
+fi
+
 "$skript" --bogus >"$tmp/out" 2>"$tmp/err"
 check "unknown option" 2 "^entropielabor-skript: unknown option '--bogus' \(see --help\)$" $? \
   "$tmp/err"
@@ -87,7 +112,7 @@ else
 fi
 "$skript" --help >"$tmp/out" 2>"$tmp/err"
 help_status=$?
-for word in 'click NAME' 'scroll NAME VALUE' 'type NAME TEXT' 'get NAME' 'state' \
+for word in 'click NAME' 'scroll NAME VALUE' 'type NAME TEXT' 'get NAME' 'state' 'Cost:' \
   'gedaechtnis NMAX OPTION TEXT' 'naeherung ORDNUNG LAENGE SAAT OPTION TEXT' 'kompression TEXT' \
   '0  every command ran' '1  some command was refused' '2  usage error' '3  reading the session'; do
   grep -qF -- "$word" "$tmp/out" || { echo "FAIL --help lacks '$word'"; failed=1; }

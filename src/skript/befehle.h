@@ -1,0 +1,121 @@
+// The driver's commands as data: name, usage, meaning, what it answers and what it costs.
+// `--help` prints from this list, the fuzz checker reads the kind of each answer from it,
+// and a test checks that the fuzz dictionary and seed corpus hold every command, so a
+// new command is one new row here (and its branch in the command loop).
+//
+// Cost model of every command: time O(n log n) and memory O(n), where n is the bytes of
+// its own line plus the state it reads (the texts of the controls, the list's symbol
+// texts, the current code); the constants are measured by bench/befehle_bench.cpp.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace el {
+
+// What a command prints when it is not refused (a refusal is always one error line).
+enum class Antwort {
+  Nichts,              // nothing
+  Objekt,              // one object whose "kind" is Befehl::art
+  Steuerelement,       // one state object of the control named (`get`)
+  AlleSteuerelemente,  // one object holding the state object of every control (`state`)
+};
+
+struct Befehl {
+  std::string_view name;
+  std::string_view aufruf;     // the usage line, e.g. "scroll NAME VALUE"
+  std::string_view bedeutung;  // what it does, one sentence
+  Antwort antwort;
+  std::string_view art;     // the "kind" of the answer where antwort is Objekt
+  std::string_view kosten;  // how time and memory grow, one sentence
+};
+
+inline constexpr std::array kBefehle = {
+    Befehl{"click", "click NAME", "click the control or menu entry NAME", Antwort::Nichts, "",
+           "the handler's: linear in the list and the texts it reads (the acceptance reads "
+           "the input pane), the report sorted once"},
+    Befehl{"scroll", "scroll NAME VALUE", "move the scroll bar NAME to the whole number VALUE",
+           Antwort::Nichts, "", "the Change handler's: linear in the list, the report rewritten"},
+    Befehl{"type", "type NAME TEXT", "replace the text of the text box NAME by TEXT, a JSON string",
+           Antwort::Nichts, "", "linear in the line"},
+    Befehl{"get", "get NAME", "print the state of NAME", Antwort::Steuerelement, "",
+           "linear in the text of NAME"},
+    Befehl{"state", "state", "print the state of every control and menu entry",
+           Antwort::AlleSteuerelemente, "", "linear in all texts of the window"},
+    Befehl{"grafik", "grafik", "print what the window Grafik draws (the picture model)",
+           Antwort::Objekt, "grafik",
+           "linear in the list's symbol texts and code words, plus the extension figures "
+           "on at most 256 tuples a step"},
+    Befehl{"vontext", "vontext OPTION TEXT",
+           "enter the distribution of TEXT (a JSON string); OPTION is zeichen, zeichen-klein, "
+           "buchstaben, paare or woerter, each optionally with +codepunkte (code points, not "
+           "what a reader sees as one character), +klein, +buchstaben, +leerzeichen",
+           Antwort::Nichts, "",
+           "counting linear in the line, then the distinct symbols sorted (n log n)"},
+    Befehl{"erweiterung", "erweiterung K", "enter the K-th extension of the current list",
+           Antwort::Nichts, "",
+           "at most 256 tuples; their lines are bounded by the line limit, and refused beyond "
+           "it"},
+    Befehl{"nachricht", "nachricht TEXT", "code TEXT (a JSON string) with the current code",
+           Antwort::Objekt, "nachricht",
+           "longest match over the symbol trie: linear in the line and the symbol texts"},
+    Befehl{"decodiere", "decodiere DIGITS",
+           "read DIGITS (a JSON string) back with the current code", Antwort::Objekt, "decodiert",
+           "linear in the line and the code words"},
+    Befehl{"kanal", "kanal [bsc P | bec E | z P | symmetrisch Q P | matrix ROWS]",
+           "set the channel to a preset (P, E in 0 to 1, Q from 2 to 16) or to the matrix ROWS "
+           "(a JSON string: rows separated by CR LF, entries by TAB, each row summing to 1) "
+           "and print its capacity and information figures; alone: print them again",
+           Antwort::Objekt, "kanal",
+           "at most 16 x 16 entries: the capacity iteration is bounded, the line read once"},
+    Befehl{"uebertrage", "uebertrage CODE P SAAT BITS",
+           "send BITS (a JSON string of 0 and 1) through BSC(P) with the seed SAAT; CODE is "
+           "ohne, wiederholung3, wiederholung5 or hamming74",
+           Antwort::Objekt, "uebertragung",
+           "linear in BITS (at most 10^7): up to 11 bytes of answer per bit (repetition 5)"},
+    Befehl{"austext", "austext ACTION [ARGS]",
+           "the dialog \"Aus Text\"; ACTION is probe NAME, text TEXT, datei PATH, symbol KIND, "
+           "option NAME an|aus, abbrechen or uebernehmen: choose a sample (NAME a JSON string) or "
+           "eigener, type TEXT, "
+           "count the file PATH (a JSON string; a regular file or FIFO), choose what a symbol "
+           "is (zeichen, paare, woerter), set the switch klein, buchstaben or leerzeichen, stop "
+           "a file being read, enter the table; grafik prints the dialog under \"austext\"",
+           Antwort::Nichts, "",
+           "counting linear in the text or file, then the distinct symbols "
+           "sorted (n log n)"},
+    Befehl{"gedaechtnis", "gedaechtnis NMAX OPTION TEXT",
+           "the N-gram entropies H, F = H_n - H_(n-1) and H/n of TEXT for n = 0 to NMAX (0 to "
+           "8); OPTION as for vontext",
+           Antwort::Objekt, "gedaechtnis",
+           "one table of N-grams a step: NMAX passes over the line"},
+    Befehl{"naeherung", "naeherung ORDNUNG LAENGE SAAT OPTION TEXT",
+           "LAENGE (up to 1000000) symbols drawn from the order-ORDNUNG model of TEXT (0 to 5; "
+           "1 or 2 for woerter) with the seed SAAT",
+           Antwort::Objekt, "naeherung", "the model linear in the line, the draw linear in LAENGE"},
+    Befehl{"kompression", "kompression TEXT",
+           "the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per character",
+           Antwort::Objekt, "kompression", "the three compressors' time and memory on the line"},
+};
+
+// The model every command keeps, as --help states it.
+inline constexpr std::string_view kKostenmodell =
+    "every command runs in time O(n log n) and memory O(n), n being the bytes of its own "
+    "line plus the state it reads (the texts of the controls, the list's symbol texts, the "
+    "current code); memory above a fixed base of 8 MiB stays within 16 bytes per byte of "
+    "n. Per command:";
+
+// The command of that name, if there is one.
+constexpr std::optional<Befehl> befehlNachName(std::string_view name) {
+  for (const Befehl& b : kBefehle) {
+    if (b.name == name) return b;
+  }
+  return std::nullopt;
+}
+
+// The sections "Commands:" and "Cost:" of --help, wrapped before column `breite`.
+std::string befehlsHilfe(std::size_t breite = 80);
+
+}  // namespace el
