@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream
+  help2man lintian qt6-translations-l10n
 )
 
 if [ "${1:-}" = "--list" ]; then
