@@ -21,6 +21,9 @@ install(FILES packaging/entropielabor.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/entropielabor.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 install(FILES packaging/copyright DESTINATION ${EL_DOC_DIR})
+# The tags lintian reports that cannot be mended, each with its reason.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME ${PROJECT_NAME})
 
 # Manual pages, made from the programs' own --help and --version by help2man, so they
 # never drift from the programs; compressed without a time stamp.
