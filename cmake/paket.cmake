@@ -37,7 +37,7 @@ set(EL_MAN_SEITEN)
 foreach(programm entropielabor entropielabor-skript)
   add_custom_command(OUTPUT ${EL_MAN_DIR}/${programm}.1 ${EL_MAN_DIR}/${programm}.1.gz
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY LC_ALL=C.UTF-8
-            ${EL_HELP2MAN} --no-info --section=1 "--name=${EL_MAN_NAME_${programm}}"
+            ${EL_HELP2MAN} --locale=C.UTF-8 --no-info --section=1 "--name=${EL_MAN_NAME_${programm}}"
             --include=${CMAKE_CURRENT_SOURCE_DIR}/packaging/${programm}.h2m
             --output=${EL_MAN_DIR}/${programm}.1 $<TARGET_FILE:${programm}>
     COMMAND ${EL_GZIP} -9nc ${EL_MAN_DIR}/${programm}.1 > ${EL_MAN_DIR}/${programm}.1.gz

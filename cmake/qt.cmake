@@ -32,7 +32,7 @@ add_test(NAME entropielabor_ohne_display
   COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\"; echo status=$?"
           $<TARGET_FILE:entropielabor>)
 set_tests_properties(entropielabor_ohne_display PROPERTIES
-  PASS_REGULAR_EXPRESSION "keine Anzeige gefunden.*entropielabor-skript\nstatus=[1-9]")
+  PASS_REGULAR_EXPRESSION "keine Anzeige gefunden.*entropielabor-skript[^\n]*\nstatus=[1-9]")
 
 # --help, --help-all and --version answer before any display is tried: without one, with
 # one named that cannot be reached (X11 or Wayland), and offscreen. An unknown option or

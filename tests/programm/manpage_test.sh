@@ -6,8 +6,8 @@ programm=$1 seite=$2
 optionen=$(env -u DISPLAY -u WAYLAND_DISPLAY "$programm" --help |
   grep -oE '^ +(-[A-Za-z0-9], )?--?[A-Za-z0-9][A-Za-z0-9-]*' | tr ',' '\n' | tr -d ' ' | sort -u)
 [ -n "$optionen" ] || { echo "FAIL: $programm --help lists no option"; exit 1; }
-# roff writes a dash as "\-".
-text=$(gzip -dc "$seite" | sed 's/\\-/-/g')
+# roff writes a dash as "\-" and switches fonts with "\fB", "\fR", ...
+text=$(gzip -dc "$seite" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
 status=0
 for o in $optionen; do
   if printf '%s\n' "$text" | grep -qE -- "(^|[^A-Za-z0-9-])$o([^A-Za-z0-9-]|$)"; then
