@@ -20,6 +20,7 @@
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
 #include "skript/grafik_json.h"
+#include "skript/kanal_befehle.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
@@ -145,6 +146,8 @@ class Sitzungslauf {
       ausgeben(j);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (KanalBefehle::istBefehl(befehl)) {
+      antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
@@ -292,6 +295,11 @@ class Sitzungslauf {
     ausgeben(j);
   }
 
+  void antworten(const KanalBefehle::Antwort& a) {
+    if (a.fehler) return ablehnen(*a.fehler);
+    ausgeben(a.json);
+  }
+
   void ausgeben(const Json& j) {
     // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
     out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
@@ -301,6 +309,7 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
+  KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };
