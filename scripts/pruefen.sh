@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks that the set-up list covers everything the build reads,
 # builds everything and runs every test: the unit and session tests, the window tests
-# (offscreen), a minute of fuzzing per target, then the same unit tests once more built
+# (offscreen), the manual pages against --help, the README's driver example, the Debian
+# package under lintian --pedantic (paket_lintian), a minute of fuzzing per target, then the same unit tests once more built
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or finding fails the
 # run.
 set -euo pipefail
