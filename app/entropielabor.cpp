@@ -1,22 +1,133 @@
-// entropielabor: the main window. --help and --version work without a display; a normal
-// start without one says so and points to the headless driver instead of letting the
-// toolkit abort.
+// entropielabor: the main window. The command line is read before the toolkit touches
+// any display, so --help, --version and a usage error are answered whatever DISPLAY or
+// WAYLAND_DISPLAY name; a normal start without a display says so and points to the
+// headless driver instead of letting the toolkit abort.
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "qt/grafik_anschluss.h"
+#include "qt/programm.h"
 #include "qt/qt_view.h"
 #include "qt/qt_window.h"
 #include "version.h"
 #include "window/hauptfenster.h"
 
 namespace {
+
+// The help text (German, like the window). help2man builds the manual page from it.
+constexpr char kHilfe[] =
+    "Aufruf: entropielabor [OPTION]...\n"
+    "Lehrprogramm zur Informationstheorie: Entropie, besondere Maße und Quellcodes einer\n"
+    "Verteilung von bis zu 256 Zeichen. Das Programm braucht eine Anzeige; Sitzungen ohne\n"
+    "Anzeige führt entropielabor-skript aus.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help          diese Hilfe zeigen und beenden\n"
+    "      --help-all      diese Hilfe und die Optionen von Qt zeigen und beenden\n"
+    "  -v, --version       die Version zeigen und beenden\n"
+    "\n"
+    "Im Fenster öffnet F1 das Handbuch.\n";
+
+// Qt's own options of a widget application: name, whether a value follows, and what it
+// does. The toolkit takes them from the command line; they are known here so that the
+// command line can be checked before the toolkit starts.
+struct QtOption {
+  const char* name;
+  const char* wert;  // the value's name, or nullptr for a switch
+  const char* text;
+};
+constexpr QtOption kQtOptionen[] = {
+    {"platform", "NAME", "die Plattform-Erweiterung (xcb, wayland, offscreen, ...)"},
+    {"platformpluginpath", "PFAD", "weitere Verzeichnisse mit Plattform-Erweiterungen"},
+    {"platformtheme", "NAME", "das Plattform-Thema"},
+    {"plugin", "NAME", "eine weitere Erweiterung laden"},
+    {"qmljsdebugger", "WERT", "den QML-Debugger einschalten"},
+    {"qwindowgeometry", "GEOMETRIE", "Lage und Größe des ersten Fensters"},
+    {"geometry", "GEOMETRIE", "wie -qwindowgeometry (X11)"},
+    {"qwindowicon", "DATEI", "das Symbol der Fenster"},
+    {"icon", "DATEI", "wie -qwindowicon (X11)"},
+    {"qwindowtitle", "TITEL", "der Titel des ersten Fensters"},
+    {"title", "TITEL", "wie -qwindowtitle (X11)"},
+    {"display", "ANZEIGE", "die X11-Anzeige (statt DISPLAY)"},
+    {"name", "NAME", "der Ressourcenname der Fenster (X11)"},
+    {"session", "SITZUNG", "eine gespeicherte Sitzung wiederherstellen"},
+    {"style", "STIL", "der Stil der Bedienelemente (Fusion, Windows, ...)"},
+    {"stylesheet", "DATEI", "ein Qt-Stylesheet anwenden"},
+    {"reverse", nullptr, "die Anordnung von rechts nach links"},
+    {"widgetcount", nullptr, "beim Beenden die Zahl der Bedienelemente melden"},
+    {"nograb", nullptr, "Maus und Tastatur nie exklusiv fangen (X11)"},
+    {"dograb", nullptr, "Maus und Tastatur fangen, auch im Debugger (X11)"},
+    {"sync", nullptr, "X11 synchron ansprechen (zur Fehlersuche)"},
+};
+
+std::string hilfeAlle() {
+  std::string t = kHilfe;
+  t += "\nOptionen von Qt (auch mit zwei Strichen):\n";
+  for (const QtOption& o : kQtOptionen) {
+    std::string links = std::string("  -") + o.name;
+    if (o.wert) links += std::string(" ") + o.wert;
+    links.resize(std::max<std::size_t>(links.size() + 2, 30), ' ');
+    t += links + o.text + "\n";
+  }
+  return t;
+}
+
+int ausgeben(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "entropielabor: Schreiben fehlgeschlagen: %s\n", std::strerror(errno));
+    return 3;
+  }
+  return 0;
+}
+
+int aufruffehler(const QString& meldung) {
+  std::fprintf(stderr, "entropielabor: %s (siehe --help)\n", meldung.toLocal8Bit().constData());
+  return 2;
+}
+
+// Reads the command line as given, Qt's own options included. Returns the exit status
+// when the program is done (--help, --version, a usage error), nothing when the window
+// is to open. Needs no application object.
+std::optional<int> befehlszeile(int argc, char** argv) {
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  // Qt's options are spelled with one dash ("-style fusion").
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption hilfeAlle(QStringLiteral("help-all"));
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOptions({hilfe, hilfeAlle, version});
+  for (const QtOption& o : kQtOptionen) {
+    parser.addOption(o.wert ? QCommandLineOption(QString::fromLatin1(o.name), QString(),
+                                                 QString::fromLatin1(o.wert))
+                            : QCommandLineOption(QString::fromLatin1(o.name)));
+  }
+  if (!parser.parse(argumente)) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      return aufruffehler(
+          QStringLiteral("unbekannte Option '%1'").arg(parser.unknownOptionNames().first()));
+    }
+    // The only other failure: an option that takes a value stands last.
+    return aufruffehler(QStringLiteral("einer Option fehlt ihr Wert"));
+  }
+  if (parser.isSet(hilfe)) return ausgeben(kHilfe);
+  if (parser.isSet(hilfeAlle)) return ausgeben(::hilfeAlle());
+  if (parser.isSet(version)) return ausgeben(std::string("entropielabor ") + el::kVersion + "\n");
+  if (!parser.positionalArguments().isEmpty()) {
+    return aufruffehler(
+        QStringLiteral("unerwartetes Argument '%1'").arg(parser.positionalArguments().first()));
+  }
+  return std::nullopt;
+}
 
 bool gesetzt(const char* name) {
   const char* v = std::getenv(name);
@@ -33,65 +144,21 @@ bool anzeigeGenannt(int argc, char** argv) {
   return false;
 }
 
-// Reads the command line (Qt's own options already taken out where an application
-// consumed them). Returns the exit status when the program is done (--help, --version,
-// a usage error), nothing when the window is to open.
-std::optional<int> befehlszeile(const QStringList& argumente) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Lehrprogramm zur Informationstheorie: entropy, special measures and source codes of a\n"
-      "distribution of up to 256 symbols. Needs a display; to run sessions without one use\n"
-      "entropielabor-skript."));
-  const QCommandLineOption hilfe = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  auto ausgeben = [](const QString& text) {
-    const QByteArray b = text.toLocal8Bit();
-    if (std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stdout) !=
-            static_cast<std::size_t>(b.size()) ||
-        std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "entropielabor: cannot write: %s\n", std::strerror(errno));
-      return 3;
-    }
-    return 0;
-  };
-  auto fehler = [](QString meldung) {
-    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
-    std::fprintf(stderr, "entropielabor: %s (see --help)\n", meldung.toLocal8Bit().constData());
-    return 2;
-  };
-  if (!parser.parse(argumente)) return fehler(parser.errorText());
-  // --help-all adds Qt's own options, which only Qt's own output lists; it exits.
-  if (parser.isSet(QStringLiteral("help-all"))) parser.process(argumente);
-  if (parser.isSet(hilfe)) return ausgeben(parser.helpText());
-  if (parser.isSet(version))
-    return ausgeben(QStringLiteral("entropielabor %1\n").arg(el::kVersion));
-  if (!parser.positionalArguments().isEmpty())
-    return fehler(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]));
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication::setApplicationName(QStringLiteral("entropielabor"));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(el::kVersion));
-
+  if (const std::optional<int> status = befehlszeile(argc, argv)) return *status;
   if (!anzeigeGenannt(argc, argv)) {
-    // Without a display only the command line can be answered.
-    const QCoreApplication kern(argc, argv);
-    if (const std::optional<int> status = befehlszeile(QCoreApplication::arguments())) {
-      return *status;
-    }
     std::fputs(
-        "entropielabor: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are "
-        "unset); to run sessions without a window use entropielabor-skript\n",
+        "entropielabor: keine Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM "
+        "sind leer); Sitzungen ohne Fenster führt entropielabor-skript aus\n",
         stderr);
     return 1;
   }
 
+  el::qt::programmVorbereiten();
   QApplication app(argc, argv);
-  if (const std::optional<int> status = befehlszeile(QApplication::arguments())) return *status;
-  QApplication::setDesktopFileName(QStringLiteral("io.github.entropielabor.Entropielabor"));
+  el::qt::programmEinrichten(app);
 
   el::qt::QtWindow fenster;
   el::qt::QtView view(fenster);

@@ -6,8 +6,13 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Test)
 # and code tree drawn from the state). No logic lives here.
 el_folder(qt PUBLIC view window grafik vontext nachricht erweiterung Qt6::Widgets Qt6::Charts)
 set_target_properties(el_qt PROPERTIES AUTOMOC ON)
+# The program's version and names, for the window program's set-up and "Über".
+target_link_libraries(el_qt PRIVATE entropielabor_version)
 qt_add_resources(el_qt "entropielabor_icon" PREFIX "/" BASE packaging
   FILES packaging/entropielabor.png)
+# The handbook, shown by the menu "Hilfe" (F1).
+qt_add_resources(el_qt "entropielabor_hilfe" PREFIX "/hilfe" BASE src/qt/hilfe
+  FILES src/qt/hilfe/handbuch.html)
 
 add_executable(entropielabor app/entropielabor.cpp)
 target_link_libraries(entropielabor PRIVATE el_qt entropielabor_version)
@@ -27,35 +32,54 @@ add_test(NAME entropielabor_ohne_display
   COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\"; echo status=$?"
           $<TARGET_FILE:entropielabor>)
 set_tests_properties(entropielabor_ohne_display PROPERTIES
-  PASS_REGULAR_EXPRESSION "no display found.*entropielabor-skript\nstatus=[1-9]")
+  PASS_REGULAR_EXPRESSION "keine Anzeige gefunden.*entropielabor-skript[^\n]*\nstatus=[1-9]")
 
-# --help and --version answer without a display as with one; an unknown option or an
-# argument is one line on standard error and status 2, and no window opens.
+# --help, --help-all and --version answer before any display is tried: without one, with
+# one named that cannot be reached (X11 or Wayland), and offscreen. An unknown option or
+# an argument is one line on standard error and status 2, and no window opens.
 set(EL_OHNE_DISPLAY env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 string(REPLACE "." "\\." EL_VERSION_MUSTER "${PROJECT_VERSION}")
-foreach(art ohne_display offscreen)
+foreach(art ohne_display x11_unerreichbar wayland_unerreichbar offscreen)
   if(art STREQUAL "ohne_display")
     set(umgebung ${EL_OHNE_DISPLAY})
+  elseif(art STREQUAL "x11_unerreichbar")
+    set(umgebung ${EL_OHNE_DISPLAY} DISPLAY=:1234)
+  elseif(art STREQUAL "wayland_unerreichbar")
+    set(umgebung ${EL_OHNE_DISPLAY} WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=/nonexistent)
   else()
     set(umgebung env QT_QPA_PLATFORM=offscreen)
   endif()
   add_test(NAME entropielabor_version_${art}
     COMMAND sh -c "\"$@\" --version; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
   set_tests_properties(entropielabor_version_${art} PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)entropielabor ${EL_VERSION_MUSTER}\nstatus=0\n$")
+    PASS_REGULAR_EXPRESSION "^entropielabor ${EL_VERSION_MUSTER}\nstatus=0\n$")
   add_test(NAME entropielabor_hilfe_${art}
     COMMAND sh -c "\"$@\" --help; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
   set_tests_properties(entropielabor_hilfe_${art} PROPERTIES
-    PASS_REGULAR_EXPRESSION "Usage: [^\n]*entropielabor \\[options\\].*-h, --help.*-v, --version.*\nstatus=0\n$")
+    PASS_REGULAR_EXPRESSION "^Aufruf: entropielabor \\[OPTION\\].*-h, --help.*-v, --version.*\nstatus=0\n$")
+  add_test(NAME entropielabor_hilfe_alle_${art}
+    COMMAND sh -c "\"$@\" --help-all; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
+  set_tests_properties(entropielabor_hilfe_alle_${art} PROPERTIES
+    PASS_REGULAR_EXPRESSION "^Aufruf: entropielabor.*\n  -platform NAME .*\n  -style STIL .*\nstatus=0\n$")
   add_test(NAME entropielabor_unbekannte_option_${art}
     COMMAND sh -c "\"$@\" --bogus; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
   set_tests_properties(entropielabor_unbekannte_option_${art} PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)entropielabor: Unknown option 'bogus' \\(see --help\\)\nstatus=2\n$")
+    PASS_REGULAR_EXPRESSION "^entropielabor: unbekannte Option 'bogus' \\(siehe --help\\)\nstatus=2\n$")
   add_test(NAME entropielabor_argument_${art}
     COMMAND sh -c "\"$@\" datei; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
   set_tests_properties(entropielabor_argument_${art} PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)entropielabor: unexpected argument 'datei' \\(see --help\\)\nstatus=2\n$")
+    PASS_REGULAR_EXPRESSION "^entropielabor: unerwartetes Argument 'datei' \\(siehe --help\\)\nstatus=2\n$")
 endforeach()
+# Qt's own options pass the check; a missing value is a usage error.
+add_test(NAME entropielabor_qt_option_ohne_wert
+  COMMAND sh -c "\"$@\" -style; echo status=$?" sh ${EL_OHNE_DISPLAY} $<TARGET_FILE:entropielabor>)
+set_tests_properties(entropielabor_qt_option_ohne_wert PROPERTIES
+  PASS_REGULAR_EXPRESSION "^entropielabor: einer Option fehlt ihr Wert \\(siehe --help\\)\nstatus=2\n$")
+add_test(NAME entropielabor_qt_option_version
+  COMMAND sh -c "\"$@\" -style fusion --version; echo status=$?" sh ${EL_OHNE_DISPLAY} DISPLAY=:1234
+          $<TARGET_FILE:entropielabor>)
+set_tests_properties(entropielabor_qt_option_version PROPERTIES
+  PASS_REGULAR_EXPRESSION "^entropielabor ${EL_VERSION_MUSTER}\nstatus=0\n$")
 
 # The picture of the window for the documentation (scripts/screenshot.sh); not installed.
 add_executable(entropielabor-foto tests/gui/foto/fenster_foto.cpp)
@@ -64,51 +88,8 @@ target_link_libraries(entropielabor-foto PRIVATE el_qt)
 add_executable(entropielabor-fokusfoto tests/gui/foto/fokus_foto.cpp)
 target_link_libraries(entropielabor-fokusfoto PRIVATE el_qt)
 
-# Installation: both programs, the desktop entry, its AppStream metadata and the icon.
-# The desktop entry and the metadata are named after the application id.
-set(EL_APP_ID io.github.entropielabor.Entropielabor)
-include(GNUInstallDirs)
-install(TARGETS entropielabor entropielabor-skript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/${EL_APP_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${EL_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES packaging/entropielabor.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES packaging/entropielabor.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
-
-# The AppStream metadata is valid (where appstreamcli is installed) and names this
-# release.
-find_program(EL_APPSTREAMCLI appstreamcli)
-if(EL_APPSTREAMCLI)
-  add_test(NAME appstream_gueltig
-    COMMAND ${EL_APPSTREAMCLI} validate --no-net
-            ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${EL_APP_ID}.metainfo.xml)
-endif()
-add_test(NAME appstream_version
-  COMMAND grep -q "<release version=\"${PROJECT_VERSION}\""
-          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${EL_APP_ID}.metainfo.xml)
-
-# cpack -G DEB: the Qt runtime libraries by dpkg-shlibdeps, the fonts by name.
-set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "entropielabor")
-set(CPACK_PACKAGE_VENDOR "Entropielabor")
-set(CPACK_PACKAGE_CONTACT "Entropielabor <entropielabor@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "Teaching tool for information theory: entropy, source codes (German UI)")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Enter a discrete distribution and see its entropy terms, the Bongard-Weiss and alpha\n\
-entropies, a power-law fit and six source codes (Shannon, Fano, Huffman and others)\n\
-with their mean code lengths. Includes entropielabor-skript, which runs sessions\n\
-of window commands without a display.")
-set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+# Installation, manual pages and the Debian package.
+include(cmake/paket.cmake)
 
 if(EL_BENCH)
   include(cmake/bench_qt.cmake)

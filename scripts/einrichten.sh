@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream
   zlib1g-dev liblzma-dev libzstd-dev pigz xz-utils zstd
+  help2man lintian qt6-translations-l10n
 )
 
 if [ "${1:-}" = "--list" ]; then

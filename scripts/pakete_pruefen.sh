@@ -9,8 +9,8 @@
 # *_INCLUDE_DIR, *_EXECUTABLE, the compiler, the make program), and the libraries the
 # build links (the link lines of build.ninja). A cached *_LIBRARY that nothing links is
 # passed over: find modules look for optional parts (FindOpenGL for GLU) whether or not
-# they are used. What the scripts call: the programs listed below, and the locale
-# sources for localedef.
+# they are used. What the scripts call: the programs listed below, the locale
+# sources for localedef, and Qt's German translation.
 # Each file's package (dpkg -S) must be in the set installed by einrichten.sh, in the
 # closure of their Depends and Pre-Depends (not Recommends) over the installed packages,
 # or in the base system (Essential or Priority required). An alternative ("a | b") counts
@@ -39,7 +39,7 @@ build=$(cd "$build" && pwd)
 
 # Programs that the scripts and tests call besides the compiler and CMake.
 programme=(cmake ninja clang++ localedef xvfb-run Xvfb xauth appstreamcli dpkg-shlibdeps file
-  timeout pigz xz zstd)
+  timeout pigz xz zstd help2man lintian)
 
 if [ -z "$trace" ]; then
   trace="$build/cmake-trace.json"
@@ -68,6 +68,8 @@ trap 'rm -rf "$tmp"' EXIT
   for f in /usr/share/i18n/locales/de_DE /usr/share/i18n/charmaps/UTF-8.gz; do
     printf 'localedef reads\t%s\n' "$f"
   done
+  # Qt's German translation, which the window program and its tests load.
+  printf 'the window loads\t%s\n' /usr/share/qt6/translations/qtbase_de.qm
   # The runtimes the fuzz targets link (clang -fsanitize=fuzzer,address,undefined).
   if laufzeit=$(clang++ -print-runtime-dir 2>/dev/null); then
     arch=$(uname -m)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks that the set-up list covers everything the build reads,
 # builds everything and runs every test: the unit and session tests, the window tests
-# (offscreen), the CI fuzzing budget (about 2.5 minutes over all targets), then the same
-# unit tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer. Any
-# failure or finding fails the run.
+# (offscreen), the manual pages against --help, the README's driver example, the Debian
+# package under lintian --pedantic (paket_lintian), the CI fuzzing budget (about 2.5
+# minutes over all targets), then the same unit tests once more built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/einrichten.sh

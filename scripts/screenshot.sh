@@ -8,7 +8,7 @@
 # of 8 and 256 symbols after "Einpassen"), grafik-loglog.png (report mode 4) and
 # grafik-erweiterung.png (the page "Erweiterung" for (.9, .1)) and grafik-nachricht.png
 # (the page "Nachricht" with a message coded and read back), grafik-austext.png (the
-# dialog "Aus Text …").
+# dialog "Aus Text …") and fenster-dunkel.png (the main window in a dark palette).
 set -eu
 
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
@@ -43,3 +43,4 @@ bild --loglog "$ordner/grafik-loglog.png"
 bild --erweiterung "$ordner/grafik-erweiterung.png"
 bild --nachricht "$ordner/grafik-nachricht.png"
 bild --austext "$ordner/grafik-austext.png"
+EL_FOTO_PALETTE=dunkel bild "$ordner/fenster-dunkel.png"

@@ -7,12 +7,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include "grafik/fensterplatz.h"
 #include "qt/clickable_label.h"
 #include "qt/focus_frame.h"
+#include "qt/hilfe.h"
 #include "qt/input_field.h"
+#include "qt/kontrast.h"
 #include "qt/qstring.h"
 #include "view/fokus.h"
 
@@ -45,12 +52,17 @@ Qt::Alignment ausrichtung(Align a) {
   return a == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-// Sets the background of a widget to the control's colour; Colour::None keeps the
-// style's own.
+// Sets the background of a widget to the control's colour, and its text to the
+// palette's text colour where that is readable on it, else to black or white; so the
+// fixed light colours stay readable in a dark palette. Colour::None keeps the style's own.
 void faerben(QWidget* w, Colour c, QPalette::ColorRole role) {
   if (c == Colour::None) return;
+  const QPalette::ColorRole textRolle =
+      role == QPalette::Base ? QPalette::Text : QPalette::WindowText;
   QPalette pal = w->palette();
-  pal.setColor(role, qtColour(c));
+  const QColor hintergrund = qtColour(c);
+  pal.setColor(role, hintergrund);
+  pal.setColor(textRolle, lesbareTextfarbe(hintergrund, pal.color(textRolle)));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
@@ -84,13 +96,38 @@ void berichtsSpalten(QPlainTextEdit* t) {
   const qreal spalte0 = fm.horizontalAdvance(QStringLiteral("Entropie = ")) + kAbstand;
   const qreal spalte1 = fm.horizontalAdvance(QStringLiteral(" .0000000")) + kAbstand;
   const qreal spalte2 = fm.horizontalAdvance(QStringLiteral(" .00000000")) + kAbstand;
+  // A code word (mode 5) starts without the blank of a number: a blank's room more
+  // before column 3 keeps it clearly apart from the term before it.
+  const qreal codeAbstand = fm.horizontalAdvance(u' ');
+  const qreal stop3 = spalte0 + spalte1 + spalte2 + codeAbstand;
   QTextOption o = t->document()->defaultTextOption();
-  o.setTabArray(
-      {spalte0, spalte0 + spalte1, spalte0 + spalte1 + spalte2, spalte0 + spalte1 + 2 * spalte2});
+  o.setTabArray({spalte0, spalte0 + spalte1, stop3, stop3 + spalte2});
   o.setTabStopDistance(spalte2);
   t->document()->setDefaultTextOption(o);
   // Two pixels of margin instead of four: room for the last column.
   t->document()->setDocumentMargin(2);
+}
+
+// Narrows the font of a single-line box just enough for its whole text to show: the
+// layout's boxes are as wide as the table says, and a sum such as
+// "Summe =  9.999999E-02 Fehler!" is wider than its box at the usual font. The size
+// stays; only the width of the letters (the stretch) gives way, down to 75 %.
+void einpassen(QLineEdit* e, const QFont& grund) {
+  QStyleOptionFrame option;
+  option.initFrom(e);
+  option.lineWidth =
+      e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+  // The box keeps two pixels each side besides its frame, the cursor and its side
+  // bearings a few more.
+  constexpr int kInnenrand = 4;
+  const QMargins m = e->textMargins();
+  const int raum = e->width() - 2 * option.lineWidth - 2 * kInnenrand - m.left() - m.right() - 1;
+  QFont f = grund;
+  for (int stretch = 100; stretch > 75; stretch -= 5) {
+    if (QFontMetrics(f).horizontalAdvance(e->text()) <= raum) break;
+    f.setStretch(stretch - 5);
+  }
+  if (f != e->font()) e->setFont(f);
 }
 
 bool hasSubEntries(Ctl c) {
@@ -145,6 +182,24 @@ QtWindow::QtWindow(QWidget* parent) : QMainWindow(parent) {
   move(pixels(kFensterLeft), pixels(kFensterTop));
 }
 
+QPoint platzImBereich(const QRect& rahmen, const QRect& bereich) {
+  const grafik::Rechteck r =
+      grafik::inBereich({rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height()},
+                        {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
+  return {r.x, r.y};
+}
+
+void QtWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (platziert_ || e->spontaneous()) return;
+  platziert_ = true;
+  const QScreen* schirm = screen();
+  if (!schirm) return;
+  const QRect rahmen = frameGeometry();
+  const QPoint ziel = platzImBereich(rahmen, schirm->availableGeometry());
+  if (ziel != rahmen.topLeft()) move(pos() + (ziel - rahmen.topLeft()));
+}
+
 QWidget* QtWindow::makeControl(const Steuerelement& s, QWidget* parent) {
   const Ctl c = s.id;
   switch (s.kind) {
@@ -156,6 +211,10 @@ QWidget* QtWindow::makeControl(const Steuerelement& s, QWidget* parent) {
         if (c == Ctl::Wertaendern) {
           auto* e = new InputField(parent);
           e->setFont(uiFont(s.fontPt));
+          // A value starts under "Wahrscheinlichkeit" of the label above the pane, so the
+          // echo of any value (".0001993819", "9.000002E-02") fits beside the scroll bar.
+          e->setTabStopDistance(
+              QFontMetricsF(e->font()).horizontalAdvance(QStringLiteral("Zeichen | ")));
           e->setzeText(qs(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
           t = e;
         } else {
@@ -186,6 +245,7 @@ QWidget* QtWindow::makeControl(const Steuerelement& s, QWidget* parent) {
       // Nothing reads what is typed into a single-line box: a click focuses it, Tab
       // passes it by.
       t->setFocusPolicy(Qt::ClickFocus);
+      connect(t, &QLineEdit::textChanged, t, [t, grund = t->font()] { einpassen(t, grund); });
       faerben(t, s.colour, QPalette::Base);
       t->setAccessibleName(qs(s.name));
       return t;
@@ -267,6 +327,8 @@ void QtWindow::makeMenus() {
     a->setVisible(s.shownAtStart);
     actions_[index(c)] = a;
   }
+  // Help is the window's own, after the menus of the table; the logic never sees it.
+  hilfeMenuEinrichten(*this, barMnemonics);
 }
 
 void QtWindow::tabFolgeSetzen() {

@@ -26,6 +26,12 @@ int pixels(int twips);
 // twip-based layout at any logical dpi.
 QFont schrift(double pt);
 
+// Where a window whose frame is `rahmen` goes on a screen with the available area
+// `bereich`: where it is when it fits, else moved (only as far as needed) so that all of
+// it is inside; a window larger than the area goes to the area's upper left corner.
+// Returns the frame's new upper left corner.
+QPoint platzImBereich(const QRect& rahmen, const QRect& bereich);
+
 class QtWindow final : public QMainWindow {
   Q_OBJECT
 
@@ -58,6 +64,10 @@ class QtWindow final : public QMainWindow {
   // A report was written into Anzeige; emitted by the view after the text is set.
   void berichtGeschrieben();
 
+ protected:
+  // On the first showing: moved into the screen's available area where it does not fit.
+  void showEvent(QShowEvent* e) override;
+
  private:
   QWidget* makeControl(const Steuerelement& s, QWidget* parent);
   void makeMenus();
@@ -68,6 +78,7 @@ class QtWindow final : public QMainWindow {
 
   EventSink* sink_ = nullptr;
   int ereignisTiefe_ = 0;
+  bool platziert_ = false;
   FocusFrame* rahmen_ = nullptr;
   std::array<QWidget*, kAnzahlCtl> widgets_{};
   std::array<QAction*, kAnzahlCtl> actions_{};

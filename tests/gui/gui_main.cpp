@@ -3,13 +3,17 @@
 #include <QTest>
 
 #include "gui/gui_tests.h"
+#include "qt/programm.h"
 
 int main(int argc, char** argv) {
+  el::qt::programmVorbereiten();
   QApplication app(argc, argv);
+  // Qt's own texts in German, as in the program.
+  if (!el::qt::programmEinrichten(app)) return 1;
   int fehler = 0;
   for (auto* make : {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
                      el::test::grafikTest, el::test::fokusTest, el::test::berichtSpaltenTest,
-                     el::test::einfuegenTest}) {
+                     el::test::einfuegenTest, el::test::veroeffentlichungTest}) {
     std::unique_ptr<QObject> t = make();
     fehler += QTest::qExec(t.get(), argc, argv) != 0;
   }

@@ -13,5 +13,6 @@ std::unique_ptr<QObject> grafikTest();
 std::unique_ptr<QObject> fokusTest();
 std::unique_ptr<QObject> berichtSpaltenTest();
 std::unique_ptr<QObject> einfuegenTest();
+std::unique_ptr<QObject> veroeffentlichungTest();
 
 }  // namespace el::test

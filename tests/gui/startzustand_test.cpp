@@ -140,11 +140,12 @@ class StartzustandTest : public QObject {
   void menues() {
     QtFenster f;
     QMenuBar* bar = f.window.menuBar();
-    // Top-level entries in the order of the table, sub-entries inside their menu.
+    // Top-level entries in the order of the table, sub-entries inside their menu; the
+    // window's own "Hilfe" after them.
     QStringList oben;
     for (QAction* a : bar->actions()) oben << a->objectName();
     QCOMPARE(oben, QStringList({"Eingaben", "Spezielle", "Codierungsart", "Feldgröße", "Ausgabe",
-                                "Grafik"}));
+                                "Grafik", "Hilfe"}));
     for (const Steuerelement& s : el::steuerelemente()) {
       if (s.kind != Kind::Menu) continue;
       QAction* a = f.window.action(s.id);

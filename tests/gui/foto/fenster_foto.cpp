@@ -10,6 +10,7 @@
 //   entropielabor-foto --austext OUT.png       the dialog "Aus Text …" with a German text
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
+// With EL_FOTO_PALETTE=dunkel in the environment, in a dark palette.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,7 +29,9 @@
 #include "qt/codebaum_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
+#include "qt/kontrast.h"
 #include "qt/nachricht_seite.h"
+#include "qt/programm.h"
 #include "qt/qt_view.h"
 #include "qt/qt_window.h"
 #include "vontext/voreinstellungen.h"
@@ -75,7 +79,14 @@ int main(int argc, char** argv) {
     return fehler();
   }
   const char* datei = argv[argc - 1];
+  el::qt::programmVorbereiten();
   QApplication app(argc, argv);
+  el::qt::programmEinrichten(app);
+  // EL_FOTO_PALETTE=dunkel: the Fusion style with a dark palette, as dark desktops set it.
+  if (const char* p = std::getenv("EL_FOTO_PALETTE"); p && std::strcmp(p, "dunkel") == 0) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(el::qt::dunklePalette());
+  }
   el::qt::QtWindow fenster;
   el::qt::QtView view(fenster);
   el::Hauptfenster logik(view);

@@ -1,0 +1,104 @@
+#include "qt/hilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBrowser>
+
+#include "version.h"
+
+namespace el::qt {
+namespace {
+
+constexpr char kHandbuchName[] = "Handbuch";
+
+}  // namespace
+
+QTextBrowser* handbuchZeigen(QWidget& eltern) {
+  auto* browser = eltern.findChild<QTextBrowser*>(QString::fromLatin1(kHandbuchName),
+                                                  Qt::FindDirectChildrenOnly);
+  if (!browser) {
+    browser = new QTextBrowser(&eltern);
+    browser->setObjectName(QString::fromLatin1(kHandbuchName));
+    // A window of its own that the main window owns: closed with it, never in its way.
+    browser->setWindowFlag(Qt::Window);
+    browser->setWindowTitle(QStringLiteral("Entropielabor – Handbuch"));
+    browser->setOpenExternalLinks(true);
+    QFile datei(QStringLiteral(":/hilfe/handbuch.html"));
+    if (datei.open(QIODevice::ReadOnly)) browser->setHtml(QString::fromUtf8(datei.readAll()));
+    const QFontMetrics fm(browser->font());
+    QSize groesse(fm.averageCharWidth() * 90, fm.lineSpacing() * 40);
+    if (const QScreen* s = eltern.screen()) {
+      groesse = groesse.boundedTo(s->availableGeometry().size() * 9 / 10);
+    }
+    browser->resize(groesse);
+  }
+  browser->show();
+  browser->raise();
+  browser->activateWindow();
+  return browser;
+}
+
+QString ueberText() {
+  return QStringLiteral(
+             "<h3>Entropielabor %1</h3>"
+             "<p>Ein Lehrprogramm zur Informationstheorie: Entropie, besondere Maße und "
+             "Quellcodes einer Verteilung.</p>"
+             "<p>Lizenz: GNU General Public License, Version 3 oder später "
+             "(GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung "
+             "weitergegeben.</p>"
+             "<p>Verwendete Bibliotheken: Qt %2 (Qt Widgets, Qt Charts; LGPL-3.0 bzw. "
+             "GPL-3.0). Der Treiber entropielabor-skript verwendet zusätzlich JSON for "
+             "Modern C++ (MIT).</p>"
+             "<p>Buchstabenhäufigkeiten nach A. Beutelspacher, <i>Kryptologie</i>, und "
+             "R. E. Lewand, <i>Cryptological Mathematics</i>.</p>")
+      .arg(QString::fromLatin1(kVersion), QString::fromLatin1(qVersion()));
+}
+
+QMenu* hilfeMenuEinrichten(QMainWindow& fenster, QSet<QChar>& belegt) {
+  QString titel = QStringLiteral("Hilfe");
+  for (qsizetype i = 0; i < titel.size(); ++i) {
+    const QChar ch = titel[i].toLower();
+    if (belegt.contains(ch)) continue;
+    belegt.insert(ch);
+    titel.insert(i, u'&');
+    break;
+  }
+  QMenu* menu = fenster.menuBar()->addMenu(titel);
+  menu->setObjectName(QStringLiteral("Hilfe"));
+  menu->menuAction()->setObjectName(QStringLiteral("Hilfe"));
+
+  QAction* handbuch = menu->addAction(QStringLiteral("&Handbuch"));
+  handbuch->setObjectName(QStringLiteral("Handbuch"));
+  handbuch->setShortcut(QKeySequence(Qt::Key_F1));
+  handbuch->setShortcutContext(Qt::ApplicationShortcut);
+  QObject::connect(handbuch, &QAction::triggered, &fenster,
+                   [&fenster] { handbuchZeigen(fenster); });
+
+  QAction* ueber = menu->addAction(QStringLiteral("Ü&ber Entropielabor"));
+  ueber->setObjectName(QStringLiteral("Ueber"));
+  QObject::connect(ueber, &QAction::triggered, &fenster, [&fenster] {
+    QMessageBox::about(&fenster, QStringLiteral("Über Entropielabor"), ueberText());
+  });
+
+  // Ctrl+Q ends the program from any of its windows: every window closes as by its
+  // close button, then the event loop ends.
+  auto* beenden = new QAction(QStringLiteral("Beenden"), &fenster);
+  beenden->setObjectName(QStringLiteral("Programmende"));
+  beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  beenden->setShortcutContext(Qt::ApplicationShortcut);
+  fenster.addAction(beenden);
+  QObject::connect(beenden, &QAction::triggered, &fenster, [] {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+  });
+  return menu;
+}
+
+}  // namespace el::qt
