@@ -144,6 +144,22 @@ bool anzeigeGenannt(int argc, char** argv) {
   return false;
 }
 
+// While the toolkit connects to the display, a display that is named but cannot be
+// reached ends in a fatal message and abort(). This handler turns that into one line and
+// exit status 1, like a start without any display.
+void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return;
+  }
+  std::fprintf(stderr,
+               "entropielabor: die Anzeige ist nicht erreichbar (%s); Sitzungen ohne Fenster "
+               "führt entropielabor-skript aus\n",
+               text.simplified().toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +173,9 @@ int main(int argc, char** argv) {
   }
 
   el::qt::programmVorbereiten();
+  const QtMessageHandler vorher = qInstallMessageHandler(startMeldung);
   QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
   el::qt::programmEinrichten(app);
 
   el::qt::QtWindow fenster;

@@ -34,6 +34,20 @@ add_test(NAME entropielabor_ohne_display
 set_tests_properties(entropielabor_ohne_display PROPERTIES
   PASS_REGULAR_EXPRESSION "keine Anzeige gefunden.*entropielabor-skript[^\n]*\nstatus=[1-9]")
 
+# A display that is named but cannot be reached: one line and status 1, no abort.
+foreach(art x11 wayland)
+  if(art STREQUAL "x11")
+    set(umgebung env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1234)
+  else()
+    set(umgebung env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-9
+                 XDG_RUNTIME_DIR=/nonexistent)
+  endif()
+  add_test(NAME entropielabor_anzeige_unerreichbar_${art}
+    COMMAND sh -c "\"$@\" 2>&1; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
+  set_tests_properties(entropielabor_anzeige_unerreichbar_${art} PROPERTIES
+    PASS_REGULAR_EXPRESSION "entropielabor: die Anzeige ist nicht erreichbar[^\n]*entropielabor-skript aus\nstatus=1\n$")
+endforeach()
+
 # --help, --help-all and --version answer before any display is tried: without one, with
 # one named that cannot be reached (X11 or Wayland), and offscreen. An unknown option or
 # an argument is one line on standard error and status 2, and no window opens.

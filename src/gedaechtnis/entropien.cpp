@@ -22,7 +22,10 @@ std::vector<Entropiezeile> entropien(const Ngrammzaehler& z, int nmax) {
       const auto a = static_cast<double>(e.anzahl);
       e.H = std::max(0.0, std::log2(a) - z.summeCLdC(n) / a);
     }
-    e.F = n == 0 ? f0 : e.H - hVorher;
+    // On a short text H_N and H_(N-1) are estimated over different numbers of N-grams,
+    // and their difference can dip below 0; an entropy given the symbols before cannot,
+    // so it shows as 0 there.
+    e.F = n == 0 ? f0 : std::max(0.0, e.H - hVorher);
     if (n > 0) e.HnN = e.H / n;
     duenn = duenn || e.anzahl == 0 ||
             static_cast<double>(e.verschieden) * kDuennAb > static_cast<double>(e.anzahl);

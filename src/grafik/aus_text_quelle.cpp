@@ -87,7 +87,7 @@ std::string zuGross(const std::string& was) {
 // Everything after the count: the fold into "Rest" and the table rows.
 AusTextErgebnis abschluss(vontext::Zaehlung& z, bool vollstaendig, std::uint64_t ungueltig) {
   AusTextErgebnis e;
-  e.tabelle = vontext::mitRest(z.ergebnis());
+  e.tabelle = z.ergebnisMitRest();
   e.zeilen = vontext::tabellenbild(e.tabelle);
   e.vollstaendig = vollstaendig;
   e.ungueltig = ungueltig;
@@ -317,7 +317,8 @@ AusTextModell AusTextQuelle::modell() const {
   if (art_ == Art::Probe) {
     m.quelle = "Quelle: " + vontext::proben()[static_cast<std::size_t>(probe_ - 1)].quelle;
   }
-  for (const vontext::EinheitWahl& e : vontext::einheiten()) m.einheiten.emplace_back(e.text);
+  for (const vontext::Einheitwahl& e : vontext::einheiten())
+    m.einheiten.emplace_back(e.beschriftung);
   m.einheit = einheit_;
   m.zaehlt = faellig_.has_value() || laeuft_;
   m.liest = liestDatei_;
@@ -326,8 +327,8 @@ AusTextModell AusTextQuelle::modell() const {
   const bool woerter = einheit() == vontext::Einheit::Woerter;
   for (std::size_t i = 0; i < schalter_.size(); ++i) {
     const vontext::Schalter& s = vontext::schalter()[i];
-    m.schalter.push_back({std::string(s.name), std::string(s.text), schalter_[i],
-                          m.bedienbar && art_ != Art::Probe && !(woerter && s.nurZeichen)});
+    m.schalter.push_back({std::string(s.name), std::string(s.beschriftung), schalter_[i],
+                          m.bedienbar && art_ != Art::Probe && !(woerter && !s.fuerWoerter)});
   }
   if (art_ == Art::Datei) m.datei = dateiName_;
   if (!textImFeld_ && art_ == Art::Text) {

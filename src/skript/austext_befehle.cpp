@@ -76,16 +76,16 @@ std::optional<std::string> AusTextBefehle::ausfuehren(
     if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
     quelle_.dateiLesen(*pfad);
   } else if (was == "symbol") {
-    const std::optional<std::size_t> e = vontext::einheitNachName(rest);
+    const std::optional<std::size_t> e = vontext::einheitIndex(rest);
     if (!e) {
       std::vector<std::string> namen;
-      for (const vontext::EinheitWahl& x : vontext::einheiten()) namen.emplace_back(x.name);
+      for (const vontext::Einheitwahl& x : vontext::einheiten()) namen.emplace_back(x.name);
       return "KIND is none of " + namenListe(namen);
     }
     if (!quelle_.einheitWaehlen(static_cast<int>(*e))) return "a sample has no kind of symbol";
   } else if (was == "option") {
     const auto [name, wert] = wortUndRest(rest);
-    const std::optional<std::size_t> s = vontext::schalterNachName(name);
+    const std::optional<std::size_t> s = vontext::schalterIndex(name);
     if (!s) {
       std::vector<std::string> namen;
       for (const vontext::Schalter& x : vontext::schalter()) namen.emplace_back(x.name);

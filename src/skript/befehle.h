@@ -5,7 +5,8 @@
 //
 // Cost model of every command: time O(n log n) and memory O(n), where n is the bytes of
 // its own line plus the state it reads (the texts of the controls, the list's symbol
-// texts, the current code); the constants are measured by bench/befehle_bench.cpp.
+// texts, the current code) plus what it writes (its answer, the lines it enters); the
+// constants are measured by bench/befehle_bench.cpp.
 #pragma once
 
 #include <array>
@@ -104,8 +105,9 @@ inline constexpr std::array kBefehle = {
 inline constexpr std::string_view kKostenmodell =
     "every command runs in time O(n log n) and memory O(n), n being the bytes of its own "
     "line plus the state it reads (the texts of the controls, the list's symbol texts, the "
-    "current code); memory above a fixed base of 8 MiB stays within 16 bytes per byte of "
-    "n. Per command:";
+    "current code) plus what it writes (its answer, the lines it enters); memory above a "
+    "fixed base of 8 MiB stays within 20 bytes per byte of n (measured: at most 17). Per "
+    "command:";
 
 // The command of that name, if there is one.
 constexpr std::optional<Befehl> befehlNachName(std::string_view name) {

@@ -1,35 +1,30 @@
-// The choices of "Aus Text …" as data, so that every front-end offers the same ones:
-// what a symbol is, and the switches that refine it. Each has a short name (for the
-// driver) and the text the dialog shows.
+// The choices of "Aus Text …" by position, as the dialog and the driver's `austext`
+// command address them: what a symbol is and the switches that refine it. The tables
+// themselves (labels, driver names, the option each switch sets) are those of
+// vontext/schalter.h, so every front-end offers the same ones.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "vontext/zaehlung.h"
+#include "vontext/schalter.h"
 
 namespace el::vontext {
 
-struct EinheitWahl {
-  std::string_view name;  // "zeichen"
-  std::string_view text;  // "Zeichen"
-  Einheit einheit;
-};
-
-struct Schalter {
-  std::string_view name;  // "klein"
-  std::string_view text;  // "Groß- und Kleinbuchstaben zusammen"
-  bool Optionen::*feld;   // the option it sets
-  bool nurZeichen;        // has no effect on words (greyed for them)
-};
-
 // Zeichen, Zeichenpaare, Wörter.
-const std::vector<EinheitWahl>& einheiten();
-// Case folded, letters only, blank as a symbol, in the order the dialog shows them.
-const std::vector<Schalter>& schalter();
+inline const std::array<Einheitwahl, 3>& einheiten() {
+  return kEinheiten;
+}
+// Case folded, letters only, blank as a symbol, code points, in the order the dialog
+// shows them.
+inline const std::array<Schalter, 4>& schalter() {
+  return kSchalter;
+}
 
-std::optional<std::size_t> einheitNachName(std::string_view name);
-std::optional<std::size_t> schalterNachName(std::string_view name);
+// The position of the choice of that driver name, or none.
+std::optional<std::size_t> einheitIndex(std::string_view name);
+std::optional<std::size_t> schalterIndex(std::string_view name);
 
 }  // namespace el::vontext

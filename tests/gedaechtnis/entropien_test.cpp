@@ -179,6 +179,15 @@ TEST(Gedaechtnis, SparseFromWhereTheTextRunsOut) {
 }
 
 // A text shorter than N has no N-gram: H_N = 0 there, marked sparse, and nothing breaks.
+// "abababab": H_2 over 7 pairs is a little below H_1 over 8 letters; F_2 must still not
+// be negative, nor the redundancy above 1.
+TEST(Gedaechtnis, ShortTextGivesNoNegativeF) {
+  for (const Entropiezeile& e : reihe("abababab", "buchstaben", 3)) {
+    EXPECT_GE(e.F, 0.0) << "N = " << e.n;
+    if (e.redundanz) EXPECT_LE(*e.redundanz, 1.0) << "N = " << e.n;
+  }
+}
+
 TEST(Gedaechtnis, TextShorterThanN) {
   const std::vector<Entropiezeile> r = reihe("abc", "buchstaben", kHoechstesN);
   EXPECT_EQ(r[3].anzahl, 1u);

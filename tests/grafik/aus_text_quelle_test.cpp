@@ -34,10 +34,10 @@ std::string kurz(const AusTextModell& m) {
 }
 
 std::size_t schalter(std::string_view name) {
-  return *vontext::schalterNachName(name);
+  return *vontext::schalterIndex(name);
 }
 int einheit(std::string_view name) {
-  return static_cast<int>(*vontext::einheitNachName(name));
+  return static_cast<int>(*vontext::einheitIndex(name));
 }
 
 // A file in a directory of its own that goes with the test.

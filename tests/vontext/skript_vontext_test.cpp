@@ -45,6 +45,35 @@ TEST(SkriptVonText, EveryOptionGivesSumOne) {
   }
 }
 
+// The "+" switches reach the count: a flag is one character, or two code points with
+// +codepunkte; +klein folds upper case. (Two tables of switches once clashed at link time
+// and the driver silently ignored the switches.)
+struct SchalterFall {
+  const char* name;
+  const char* befehl;
+  const char* zeilen;
+};
+class VonTextSchalter : public ::testing::TestWithParam<SchalterFall> {};
+
+TEST_P(VonTextSchalter, ChangesTheTable) {
+  const auto [out, status] = test::skript(std::string(GetParam().befehl) + "\nget Wertändern\n");
+  EXPECT_EQ(status, 0);
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_EQ(z[0]["text"], GetParam().zeilen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schalter, VonTextSchalter,
+    ::testing::Values(SchalterFall{"FlagOneCharacter", "vontext zeichen \"\U0001F1E9\U0001F1EA\"",
+                                   "\U0001F1E9\U0001F1EA\t1\r\n"},
+                      SchalterFall{"FlagTwoCodePoints",
+                                   "vontext zeichen+codepunkte \"\U0001F1E9\U0001F1EA\"",
+                                   "\U0001F1E9\t .5\r\n\U0001F1EA\t1\r\n"},
+                      SchalterFall{"CaseKept", "vontext zeichen \"aA\"", "A\t .5\r\na\t1\r\n"},
+                      SchalterFall{"CaseFolded", "vontext zeichen+klein \"aA\"", "a\t1\r\n"}),
+    [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
+
 // 300 different words: the 255 most frequent stay, the rest is one symbol "Rest", and all
 // 256 rows are listed.
 TEST(SkriptVonText, MoreThan256WordsFoldedIntoRest) {
