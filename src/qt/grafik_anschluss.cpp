@@ -2,12 +2,31 @@
 
 #include "qt/grafik_fenster.h"
 #include "qt/qt_window.h"
-#include "vontext/eingabeweg.h"
+#include "window/eingabeweg.h"
 
 namespace el::qt {
+namespace {
+
+// The Qt window's forward as an event sink: the lab's entries take the user's way.
+class Weiterleitung final : public EventSink {
+ public:
+  explicit Weiterleitung(QtWindow& w) : w_(w) {}
+  void event(Ctl c, Event e) override { w_.ausloesen(c, e); }
+
+ private:
+  QtWindow& w_;
+};
+
+}  // namespace
 
 GrafikAnschluss::GrafikAnschluss(Hauptfenster& logik, QtWindow& haupt)
-    : logik_(logik), haupt_(haupt) {
+    : logik_(logik),
+      haupt_(haupt),
+      labor_(logik.sitzung(), logik.code(), [&logik] { return logik.eingabeMoeglich(); }) {
+  labor_.eingabewegSetzen([this](const std::string& zeilen) {
+    Weiterleitung weg(haupt_);
+    eingebenUndAnnehmen(weg, logik_.view(), zeilen);
+  });
   connect(&haupt, &QtWindow::grafikAngefordert, this, [this] { oeffnen(); });
   // One refresh point per event: after the handler (and the report) ran to completion.
   logik.nachJedemEreignis([this] {
@@ -20,13 +39,7 @@ GrafikAnschluss::~GrafikAnschluss() {
 }
 
 GrafikFenster& GrafikAnschluss::oeffnen() {
-  if (!fenster_) {
-    fenster_ = std::make_unique<GrafikFenster>(logik_, haupt_);
-    // Entries of the picture window enter lines as a user does, through the handlers.
-    fenster_->beiEingabe([this](const std::string& zeilen) {
-      if (logik_.eingabeMoeglich()) vontext::eingebenUndAnnehmen(logik_, logik_.view(), zeilen);
-    });
-  }
+  if (!fenster_) fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
   fenster_->oeffnen();
   return *fenster_;
 }

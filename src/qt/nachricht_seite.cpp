@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -66,81 +67,76 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   l->addWidget(hinweis_);
   l->addLayout(beide, 1);
 
-  connect(eingabe_, &QPlainTextEdit::textChanged, this, [this] { codieren(); });
-  connect(decodieren_, &QPushButton::clicked, this, [this] { decodieren(); });
-  connect(ziffernEingabe_, &QLineEdit::returnPressed, this, [this] { decodieren(); });
-  connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
-    if (!pfad_) return;
-    pfad_(i >= 0 && static_cast<std::size_t>(i) < lese_.schritte.size()
-              ? lese_.schritte[static_cast<std::size_t>(i)].pfad
-              : std::string());
+  connect(eingabe_, &QPlainTextEdit::textChanged, this, [this] {
+    if (nachricht_) nachricht_(eingabe_->toPlainText().toStdString());
   });
-  setzen(std::nullopt);
+  const auto lesen = [this] {
+    if (decodieren_f_) decodieren_f_(ziffernEingabe_->text().toStdString());
+  };
+  connect(decodieren_, &QPushButton::clicked, this, lesen);
+  connect(ziffernEingabe_, &QLineEdit::returnPressed, this, lesen);
+  connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
+    if (leseschritt_) leseschritt_(i + 1);
+  });
+  zeichnen(stand_);
 }
 
-void NachrichtSeite::setzen(const std::optional<nachricht::Wortliste>& liste) {
-  liste_ = liste;
-  const bool da = liste_.has_value();
-  hinweis_->setText(da ? QStringLiteral("Die Nachricht wird mit dem aktuellen Code codiert.")
-                       : QStringLiteral("Kein aktueller Code: eine Codierungsart wählen."));
+bool NachrichtSeite::zeichnen(const grafik::Nachrichtseite& seite) {
+  if (gezeichnet_ && seite == stand_) return false;
+  stand_ = seite;
+  gezeichnet_ = true;
+  hinweis_->setText(qs(stand_.hinweis));
   for (QWidget* w : std::initializer_list<QWidget*>{eingabe_, ziffernEingabe_, decodieren_}) {
-    w->setEnabled(da);
+    w->setEnabled(stand_.aktiv);
   }
-  codieren();
-  decodieren();
-}
-
-void NachrichtSeite::codieren() {
-  bild_ = liste_ ? nachricht::nachrichtbild(*liste_, eingabe_->toPlainText().toStdString())
-                 : nachricht::Nachrichtbild{};
+  // What the user typed stays as typed; the model only follows it.
+  {
+    const QSignalBlocker still(eingabe_);
+    if (eingabe_->toPlainText().toStdString() != stand_.nachricht) {
+      eingabe_->setPlainText(qs(stand_.nachricht));
+    }
+  }
   // Each piece: its text above its word, shaded; unknown characters red with a "?".
   QString html;
   QString strom;
-  for (const nachricht::Abschnitt& a : bild_.abschnitte) {
+  for (const grafik::Nachrichtenstueck& a : stand_.stuecke) {
     const QString colour = QString::fromLatin1(shadeColour(a.schattierung));
-    const QString wort = a.schattierung < 0 ? QStringLiteral("?") : qs(a.wort).toHtmlEscaped();
     html += QStringLiteral(
-                "<span style=\"background:%1\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>&nbsp;</span> ")
-                .arg(colour, qs(a.text).toHtmlEscaped(), wort);
+                "<span style=\"background:%1;color:#000000\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>"
+                "&nbsp;</span> ")
+                .arg(colour, qs(a.text).toHtmlEscaped(), qs(a.wort).toHtmlEscaped());
     if (a.schattierung >= 0) {
-      strom += QStringLiteral("<span style=\"background:%1\">%2</span>").arg(colour, qs(a.wort));
+      strom += QStringLiteral("<span style=\"background:%1;color:#000000\">%2</span>")
+                   .arg(colour, qs(a.wort));
     }
   }
   stuecke_->setHtml(html);
   ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + strom +
                     QStringLiteral("</tt>"));
-  zusammenfassung_->setText(bild_.abschnitte.empty() ? QString() : qs(bild_.zusammenfassung));
-}
+  zusammenfassung_->setText(qs(stand_.zusammenfassung));
 
-void NachrichtSeite::decodieren() {
-  const std::string ziffern = ziffernEingabe_->text().toStdString();
-  lese_ =
-      liste_ && !ziffern.empty() ? nachricht::lesebild(*liste_, ziffern) : nachricht::Lesebild{};
-  schritte_->clear();
-  int i = 0;
-  for (const nachricht::Leseschritt& s : lese_.schritte) {
-    auto* eintrag =
-        new QListWidgetItem(QStringLiteral("%1. %2 \u2192 %3%4")
-                                .arg(++i)
-                                .arg(qs(s.pfad), qs(s.symbol))
-                                .arg(s.mehrdeutig ? QStringLiteral("  (mehrdeutig)") : QString()),
-                            schritte_);
-    if (s.mehrdeutig) eintrag->setForeground(QColor(190, 0, 0));
+  {
+    const QSignalBlocker still(schritte_);
+    schritte_->clear();
+    for (const grafik::Leseeintrag& s : stand_.leseschritte) {
+      auto* eintrag = new QListWidgetItem(qs(s.text), schritte_);
+      if (s.mehrdeutig) eintrag->setForeground(QColor(190, 0, 0));
+    }
+    schritte_->setCurrentRow(stand_.leseschritt - 1);
   }
   QString text;
-  if (!lese_.schritte.empty() || lese_.fehler) {
-    text = QStringLiteral("Gelesen: \u00BB") + qs(lese_.text).toHtmlEscaped() +
+  if (!stand_.leseschritte.empty() || !stand_.fehler.empty()) {
+    text = QStringLiteral("Gelesen: \u00BB") + qs(stand_.text).toHtmlEscaped() +
            QStringLiteral("\u00AB");
-    if (!lese_.rest.empty()) {
-      text += QStringLiteral("<br>Rest: ") + qs(lese_.rest).toHtmlEscaped();
-    }
-    if (lese_.fehler) {
+    if (!stand_.rest.empty())
+      text += QStringLiteral("<br>Rest: ") + qs(stand_.rest).toHtmlEscaped();
+    if (!stand_.fehler.empty()) {
       text += QStringLiteral("<br><span style=\"color:#b00000\">") +
-              qs(*lese_.fehler).toHtmlEscaped() + QStringLiteral("</span>");
+              qs(stand_.fehler).toHtmlEscaped() + QStringLiteral("</span>");
     }
   }
   ergebnis_->setText(text);
-  if (pfad_) pfad_(std::string());
+  return true;
 }
 
 QString NachrichtSeite::zusammenfassung() const {

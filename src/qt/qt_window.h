@@ -34,6 +34,9 @@ class QtWindow final : public QMainWindow {
 
   // Where clicks and Changes go; nothing is forwarded while no sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
+  // An event on the way a user's click takes: to the sink, then the focus rules. For
+  // entries that other windows make as the user would.
+  void ausloesen(Ctl c, Event e) { forward(c, e); }
 
   // The widget of a control, or nullptr for a menu entry.
   QWidget* widget(Ctl c) const { return widgets_[index(c)]; }

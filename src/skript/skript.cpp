@@ -13,18 +13,16 @@
 #include <system_error>
 #include <vector>
 
-#include "erweiterung/erweiterung.h"
-#include "erweiterung/kennlinie.h"
 #include "grafik/aktueller_code.h"
-#include "grafik/modell.h"
+#include "grafik/grafik_sitzung.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
-#include "skript/grafik_json.h"
+#include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
-#include "vontext/eingabeweg.h"
 #include "vontext/voreinstellungen.h"
+#include "window/eingabeweg.h"
 #include "window/hauptfenster.h"
 #include "window/headless_view.h"
 
@@ -116,7 +114,12 @@ std::optional<std::string> jsonText(std::string_view rest) {
 
 class Sitzungslauf {
  public:
-  explicit Sitzungslauf(std::ostream& out) : out_(out) { view_.setEventSink(&fenster_); }
+  explicit Sitzungslauf(std::ostream& out) : out_(out) {
+    view_.setEventSink(&fenster_);
+    // The lab's entries run as the user's events, through the main window's router.
+    labor_.eingabewegSetzen(
+        [this](const std::string& zeilen) { eingebenUndAnnehmen(fenster_, view_, zeilen); });
+  }
 
   void zeile(std::string_view roh, std::uint64_t nummer) {
     const std::string_view z = beschnitten(roh);
@@ -138,13 +141,26 @@ class Sitzungslauf {
     } else if (befehl == "erweiterung") {
       erweitern(w);
     } else if (befehl == "grafik") {
-      // The picture model, whether or not a window would show it.
+      // The lab model, whether or not a window would show it; the extension's figures too.
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
-      Json j = grafikJson(grafik::grafikModell(fenster_.sitzung(), fenster_.code()));
-      erweiterungFelder(j, erweiterung::kennlinie(fenster_.sitzung()));
-      ausgeben(j);
+      ausgeben(laborJson(labor_.modell(/*mitErweiterung=*/true)));
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (befehl == "seite") {
+      seite(w);
+    } else if (befehl == "schritt") {
+      schritt(w);
+    } else if (befehl == "leseschritt") {
+      leseschritt(w);
+    } else if (befehl == "kwahl") {
+      kWahl(w);
+    } else if (befehl == "bild") {
+      if (w.size() != 1) return ablehnen("bild takes no arguments");
+      if (const grafik::Ablehnung a = labor_.bildKopieren()) return ablehnen(*a);
+      Json j;
+      j["kind"] = "bild";
+      j["seite"] = std::string(grafik::seitenName(*labor_.modell().bild));
+      ausgeben(j);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
@@ -230,36 +246,64 @@ class Sitzungslauf {
     if (!view_.isShown(Ctl::Eingaben)) return ablehnen("menu Eingaben is hidden");
     const std::string zeilen = vontext::zeilenAusText(*text, *art);
     if (zeilen.empty()) return ablehnen("TEXT holds no symbol of that kind");
-    vontext::eingebenUndAnnehmen(fenster_, view_, zeilen);
+    eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
 
-  // "Erweiterung k" of the Grafik window: the k-th extension into the input pane, then
-  // the acceptance.
+  // "Erweiterung k" of the Grafik window with k chosen: the k-th extension into the input
+  // pane, then the acceptance.
   void erweitern(const std::vector<Wort>& w) {
     if (w.size() != 2) return ablehnen("usage: erweiterung K");
     const std::optional<long long> k = ganzeZahl(w[1].text);
     if (!k) return ablehnen("K is not a whole number");
-    if (!view_.isShown(Ctl::Grafik)) return ablehnen("menu Grafik is hidden");
-    const int n = fenster_.sitzung().Letzter + 1;
-    const int hoechstes = erweiterung::hoechstesK(n);
-    if (hoechstes < 2) {
-      return ablehnen("a list of " + std::to_string(n) +
-                      " symbols has no extension of at most 256 symbols");
+    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.erweitern()) return ablehnen(*a);
+  }
+
+  // The k of "Erweiterung k" chosen without entering the extension.
+  void kWahl(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: kwahl K");
+    const std::optional<long long> k = ganzeZahl(w[1].text);
+    if (!k) return ablehnen("K is not a whole number");
+    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
+  }
+
+  // The page in front, by its tab's name.
+  void seite(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: seite NAME");
+    const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
+    if (!s) return ablehnen("NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht");
+    if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
+  }
+
+  // The replay of the code page: one step on or back, all steps, or step N (0 the start).
+  void schritt(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: schritt vor|zurueck|alle|N");
+    const std::string_view was = w[1].text;
+    grafik::Ablehnung a;
+    if (was == "vor") {
+      a = labor_.schrittVor();
+    } else if (was == "zurueck") {
+      a = labor_.schrittZurueck();
+    } else if (was == "alle") {
+      a = labor_.alleSchritte();
+    } else if (const std::optional<long long> n = ganzeZahl(was)) {
+      a = labor_.schritt(*n);
+    } else {
+      a = "usage: schritt vor|zurueck|alle|N";
     }
-    if (*k < 2 || *k > hoechstes) {
-      return ablehnen("K out of range 2 to " + std::to_string(hoechstes));
-    }
-    const std::string zeilen =
-        erweiterung::erweiterungsZeilen(fenster_.sitzung(), static_cast<int>(*k));
-    // The writer ends with the rest line "1" whenever some probability is positive.
-    if (zeilen.find("\t1\r\n") == std::string::npos) {
-      return ablehnen("the list has no positive probability");
-    }
-    vontext::eingebenUndAnnehmen(fenster_, view_, zeilen);
+    if (a) ablehnen(*a);
+  }
+
+  // The read step chosen in the list of the page "Nachricht" (1 up; 0: none).
+  void leseschritt(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: leseschritt N");
+    const std::optional<long long> n = ganzeZahl(w[1].text);
+    if (!n) return ablehnen("N is not a whole number");
+    if (const grafik::Ablehnung a = labor_.leseschritt(*n)) ablehnen(*a);
   }
 
   // Page "Nachricht" of the Grafik window: a message coded with the current code, or a
-  // digit string read back with it.
+  // digit string read back with it. The page keeps it, and the answer shows it.
   void nachricht(const std::vector<Wort>& w) {
     const bool codieren = w.front().text == "nachricht";
     if (w.size() < 2)
@@ -269,9 +313,9 @@ class Sitzungslauf {
       return ablehnen(std::string(codieren ? "TEXT" : "DIGITS") +
                       " is not one JSON string literal");
     }
-    if (!view_.isShown(Ctl::Grafik)) return ablehnen("menu Grafik is hidden");
+    const grafik::Ablehnung a = codieren ? labor_.nachricht(*text) : labor_.decodieren(*text);
+    if (a) return ablehnen(*a);
     const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
-    if (!code) return ablehnen("no current code");
     const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
     ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text))
                       : decodiertJson(nachricht::decodieren(liste, *text)));
@@ -301,6 +345,8 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
+  grafik::GrafikSitzung labor_{fenster_.sitzung(), fenster_.code(),
+                               [this] { return view_.isShown(Ctl::Grafik); }};
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };

@@ -210,7 +210,7 @@ class GrafikTest : public QObject {
       }
       QVERIFY(dekaden >= 2);
     }
-    const grafik::Anpassung& a = *m.g().modell().verteilung.anpassung;
+    const grafik::Anpassung& a = *m.g().modell().verteilung.bild.anpassung;
     const QString titel = m.verteilung().chart()->title();
     QVERIFY2(titel.contains(QString::fromStdString(a.temperaturText)), qPrintable(titel));
     QVERIFY2(titel.contains(QString::fromStdString(a.r2Text)), qPrintable(titel));
@@ -245,9 +245,7 @@ class GrafikTest : public QObject {
     // Huffman: before the first merge, four trees of one node each.
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QCOMPARE(m.baum().schrittAnzahl(), 3);
-    m.baum().schrittZurueck();
-    m.baum().schrittZurueck();
-    m.baum().schrittZurueck();
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
     QCOMPARE(m.baum().knotenAnzahl(), 4);
     QCOMPARE(m.baum().blattAnzahl(), 4);
   }
@@ -356,7 +354,7 @@ class GrafikTest : public QObject {
     QCOMPARE(m.g().seiten()->tabText(2), QStringLiteral("Erweiterung"));
     qt::ErweiterungSeite& e = *m.g().erweiterung();
     QCOMPARE(e.tabelle()->rowCount(), 8);
-    QCOMPARE(e.tabelle()->columnCount(), 8);
+    QCOMPARE(e.tabelle()->columnCount(), 9);  // k, six codes, both bounds
     QCOMPARE(e.tabelle()->item(1, 5)->text(), QStringLiteral("0.6450"));  // Huffmann, k = 2
     QCOMPARE(e.kWahl()->maximum(), 8);
     QVERIFY(e.knopfErweitern()->isEnabled());
@@ -445,8 +443,8 @@ class GrafikTest : public QObject {
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QVERIFY(n.eingabe()->isEnabled());
     n.eingabe()->setPlainText(QStringLiteral("ABCAx"));
-    const std::string ziffern = n.bild().ziffern;
-    QCOMPARE(n.bild().unbekannt, std::size_t{1});
+    const std::string ziffern = n.stand().ziffern;
+    QCOMPARE(n.stand().stuecke.back().schattierung, -1);  // "x" is no symbol
     // A has a word of one digit, B and C of two: 1 + 2 + 2 + 1.
     QCOMPARE(ziffern.size(), std::size_t{6});
     QVERIFY(n.zusammenfassung().contains(QStringLiteral("1 unbekanntes Zeichen")));
@@ -454,16 +452,17 @@ class GrafikTest : public QObject {
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern));
     n.knopfDecodieren()->click();
     QCOMPARE(n.schritte()->count(), 4);
-    QCOMPARE(n.lesebild().text, std::string("ABCA"));
-    QVERIFY(!n.lesebild().fehler.has_value());
+    QCOMPARE(n.stand().text, std::string("ABCA"));
+    QVERIFY(n.stand().fehler.empty());
     n.schritte()->setCurrentRow(1);  // B: two edges from the root
     m.g().seiten()->setCurrentIndex(1);
     QCOMPARE(m.baum().hervorgehobeneKanten(), 2);
 
+    m.g().seiten()->setCurrentIndex(3);
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern.substr(0, 2)));
     n.knopfDecodieren()->click();
-    QCOMPARE(n.lesebild().text, std::string("A"));
-    QVERIFY(n.lesebild().fehler.has_value());
+    QCOMPARE(n.stand().text, std::string("A"));
+    QVERIFY(!n.stand().fehler.empty());
     QVERIFY(n.leseergebnis().contains(QStringLiteral("mitten in einem Wort")));
   }
 };

@@ -29,8 +29,8 @@
 #include "qt/nachricht_seite.h"
 #include "qt/qt_view.h"
 #include "qt/qt_window.h"
-#include "vontext/eingabeweg.h"
 #include "vontext/voreinstellungen.h"
+#include "window/eingabeweg.h"
 #include "window/hauptfenster.h"
 
 namespace {
@@ -89,10 +89,9 @@ int main(int argc, char** argv) {
     view.setValue(VScroll1, 7);
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4}) klick(c);
   } else if (art == "--nachricht") {
-    el::vontext::eingebenUndAnnehmen(
-        logik, view,
-        el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
-                                   *el::vontext::artNachName("zeichen")));
+    el::eingebenUndAnnehmen(logik, view,
+                            el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
+                                                       *el::vontext::artNachName("zeichen")));
     for (el::Ctl c : {Label4, Huffmann}) klick(c);
   } else if (art == "--erweiterung") {
     klick(Nutzen);
@@ -127,7 +126,7 @@ int main(int argc, char** argv) {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
       // The digits of the message without the "!" it cannot code, read back.
-      seite.ziffernEingabe()->setText(QString::fromStdString(seite.bild().ziffern));
+      seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
       seite.schritte()->setCurrentRow(1);
     }

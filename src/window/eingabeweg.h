@@ -7,8 +7,8 @@
 
 #include "view/view.h"
 
-namespace el::vontext {
+namespace el {
 
 void eingebenUndAnnehmen(EventSink& fenster, View& v, const std::string& zeilen);
 
-}  // namespace el::vontext
+}  // namespace el

@@ -1,6 +1,6 @@
-#include "vontext/eingabeweg.h"
+#include "window/eingabeweg.h"
 
-namespace el::vontext {
+namespace el {
 
 void eingebenUndAnnehmen(EventSink& fenster, View& v, const std::string& zeilen) {
   fenster.event(Ctl::Nutzen, Event::Click);
@@ -8,4 +8,4 @@ void eingebenUndAnnehmen(EventSink& fenster, View& v, const std::string& zeilen)
   fenster.event(Ctl::Uebernehmen, Event::Click);
 }
 
-}  // namespace el::vontext
+}  // namespace el
