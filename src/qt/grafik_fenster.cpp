@@ -97,8 +97,13 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
     d.raise();
     d.activateWindow();
   });
-  // Esc and Ctrl+W close the window, as they close other secondary windows.
-  for (const QKeySequence& k : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+  // Esc and Ctrl+W close the window, as they close other secondary windows (and the
+  // platform's own key for closing, where it is another one).
+  QList<QKeySequence> tasten{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close)) {
+    if (!tasten.contains(k)) tasten << k;
+  }
+  for (const QKeySequence& k : tasten) {
     auto* kurz = new QShortcut(k, this);
     connect(kurz, &QShortcut::activated, this, &QWidget::close);
   }
