@@ -29,11 +29,13 @@ el_layering_probe(window skript/skript.h verboten)
 el_layering_probe(grafik window/hauptfenster.h verboten)
 el_layering_probe(nachricht measures/bericht.h verboten)
 el_layering_probe(vontext state/sitzung.h verboten)
+el_layering_probe(kanal window/hauptfenster.h verboten)
 # May: the control probes, so that a probe cannot fail for a reason of its own.
 el_layering_probe(text text/konvertierung.h erlaubt)
 el_layering_probe(coding measures/bericht.h erlaubt)
 el_layering_probe(skript window/hauptfenster.h erlaubt)
 el_layering_probe(erweiterung window/headless_view.h erlaubt)
+el_layering_probe(kanal vontext/eingabezeilen.h erlaubt)
 if(TARGET el_qt)
   # The window adapter paints what others computed: it reaches no measure of its own.
   el_layering_probe(qt measures/bericht.h verboten)

@@ -2,8 +2,9 @@
 // get, state, one command a line) on a fresh window. Besides crashes, sanitizer reports,
 // endless loops and runaway memory, the answers are checked against the protocol, read
 // from the session itself:
-// - every `get` and `state` line has exactly one answer, every other command at most
-//   one, and that one is an error line naming its own line (so they ascend);
+// - every `get`, `state`, `grafik`, `gedaechtnis`, `naeherung` and `kompression` line has
+//   exactly one answer (an error line or an object of its kind), every other command at
+//   most one, and that one is an error line naming its own line (so they ascend);
 // - the exit status is 1 exactly when an error line was printed, and nothing goes to
 //   standard error;
 // - each object has exactly the fields of its kind, of the kind of the control named;
@@ -22,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "skript/skript.h"
 #include "support/bericht_pruefung.h"
 #include "view/steuerelemente.h"
-#include "skript/skript.h"
 
 namespace {
 
@@ -161,7 +162,10 @@ void pruefen(const std::string& session, const Lauf& lauf, std::size_t grenze) {
     const std::vector<std::string_view> w = woerter(z);
     const std::string_view befehl = w[0];
     const bool abgelehnt = fehlerZeile(n);
-    if (befehl == "get" || befehl == "state" || befehl == "grafik") {
+    // The commands of the page "Gedächtnis" answer with an object of their own kind.
+    const bool gedaechtnis =
+        befehl == "gedaechtnis" || befehl == "naeherung" || befehl == "kompression";
+    if (befehl == "get" || befehl == "state" || befehl == "grafik" || gedaechtnis) {
       if (abgelehnt) continue;
       if (a == antworten.size()) verletzt("no answer to line " + std::to_string(n));
       const json& j = antworten[a++];
@@ -177,6 +181,8 @@ void pruefen(const std::string& session, const Lauf& lauf, std::size_t grenze) {
           if (!c) verletzt("state names no control: " + name);
           objektPruefen(wert, *c, anzeigeBericht);
         }
+      } else if (gedaechtnis) {
+        if (j.value("kind", "") != befehl) verletzt("answer to line " + std::to_string(n));
       } else if (j.value("kind", "") != "grafik") {
         verletzt("grafik answer: " + j.dump());
       }

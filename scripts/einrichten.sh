@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream
+  zlib1g-dev liblzma-dev libzstd-dev pigz xz-utils zstd
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -39,7 +39,7 @@ build=$(cd "$build" && pwd)
 
 # Programs that the scripts and tests call besides the compiler and CMake.
 programme=(cmake ninja clang++ localedef xvfb-run Xvfb xauth appstreamcli dpkg-shlibdeps file
-  timeout)
+  timeout pigz xz zstd)
 
 if [ -z "$trace" ]; then
   trace="$build/cmake-trace.json"

@@ -17,6 +17,8 @@
 #include "grafik/grafik_sitzung.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/gedaechtnis_befehle.h"
+#include "skript/kanal_befehle.h"
 #include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
@@ -161,6 +163,11 @@ class Sitzungslauf {
       j["kind"] = "bild";
       j["seite"] = std::string(grafik::seitenName(*labor_.modell().bild));
       ausgeben(j);
+    } else if (KanalBefehle::istBefehl(befehl)) {
+      antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
+    } else if (istGedaechtnisBefehl(befehl)) {
+      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
+      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       ausgeben(zustandAlle(view_));
@@ -336,6 +343,11 @@ class Sitzungslauf {
     ausgeben(j);
   }
 
+  void antworten(const KanalBefehle::Antwort& a) {
+    if (a.fehler) return ablehnen(*a.fehler);
+    ausgeben(a.json);
+  }
+
   void ausgeben(const Json& j) {
     // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
     out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
@@ -347,6 +359,7 @@ class Sitzungslauf {
   Hauptfenster fenster_{view_};
   grafik::GrafikSitzung labor_{fenster_.sitzung(), fenster_.code(),
                                [this] { return view_.isShown(Ctl::Grafik); }};
+  KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };

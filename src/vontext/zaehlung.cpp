@@ -80,6 +80,7 @@ void Zaehlung::abschliessen() {
   }
   if (!wort_.empty()) {
     ++z_->woerter[wort_];
+    if (folge_) folge_(wort_);
     wort_.clear();
   }
   nachCr_ = false;
@@ -106,6 +107,7 @@ void Zaehlung::zeichen(char32_t c) {
       utf8Anhaengen(wort_, c);
     } else if (!wort_.empty()) {
       ++z_->woerter[wort_];
+      if (folge_) folge_(wort_);
       wort_.clear();
     }
     return;
@@ -127,6 +129,13 @@ void Zaehlung::zeichen(char32_t c) {
 }
 
 void Zaehlung::symbol(char32_t c) {
+  if (folge_) {
+    if (einheit_ == Einheit::Zeichen) {
+      folge_(sichtbar(c));
+    } else if (hatVorher_) {
+      folge_(sichtbar(vorher_) + sichtbar(c));
+    }
+  }
   if (einheit_ == Einheit::Zeichen) {
     if (c < Zaehler::kKlein) {
       ++z_->zeichen[c];

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "vontext/haeufigkeiten.h"
 
@@ -57,6 +58,11 @@ class Zaehlung {
   // All symbols, possibly more than 256; mitRest folds them.
   Haeufigkeiten ergebnis() const;
 
+  // Also reports every symbol as it is counted, in the order of the text, as the symbol
+  // text the table shows (a pair as its two characters' texts, a word as itself).
+  using Folge = std::function<void(std::string_view symbol)>;
+  void folgeMelden(Folge folge) { folge_ = std::move(folge); }
+
  private:
   struct Zaehler;
   void zeichen(char32_t c);
@@ -73,6 +79,7 @@ class Zaehlung {
   bool hatVorher_ = false;
   std::string wort_;
   std::uint64_t gelesen_ = 0;
+  Folge folge_;
 };
 
 // The whole text at once.

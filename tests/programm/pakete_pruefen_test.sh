@@ -41,4 +41,6 @@ ohne nlohmann-json3-dev nlohmann-json3-dev
 ohne ninja-build ninja-build
 ohne appstream appstream
 ohne libclang-rt-dev 'libclang-rt-[0-9]+-dev'
+ohne libzstd-dev libzstd-dev  # the compressors of the page "Gedächtnis"
+ohne pigz pigz                # the tool the zlib figures are checked against
 exit $failed

@@ -1,0 +1,93 @@
+#include "kanal/kapazitaet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "kanal/information.h"
+
+namespace el::kanal {
+namespace {
+
+// An input that carries less than the others loses a constant factor of its probability at
+// every step and never reaches 0 exactly; at the stop it holds about 1E-09. Such inputs are
+// given 0 and the others renormalised, which changes C far less than kGenauigkeit.
+void ohneNutzlose(std::vector<double>& p) {
+  double summe = 0;
+  for (double& x : p) {
+    if (x < kNutzlos) x = 0;
+    summe += x;
+  }
+  for (double& x : p) x /= summe;
+}
+
+}  // namespace
+
+Kapazitaet blahutArimoto(const Kanal& k) {
+  const std::size_t m = k.p.size();
+  const std::size_t n = static_cast<std::size_t>(k.ausgaenge());
+  Kapazitaet r;
+  r.eingabe.assign(m, 1.0 / static_cast<double>(m));
+  std::vector<double> q(n), d(m);
+  for (r.iterationen = 1; r.iterationen <= kHoechsteSchritte; ++r.iterationen) {
+    // 1. The output distribution q of the current input.
+    std::fill(q.begin(), q.end(), 0.0);
+    for (std::size_t x = 0; x < m; ++x)
+      for (std::size_t y = 0; y < n; ++y) q[y] += r.eingabe[x] * k.p[x][y];
+    // 2. D_x = D(P(·|x) || q) in bits; outputs that x never reaches count 0.
+    for (std::size_t x = 0; x < m; ++x) {
+      double s = 0;
+      for (std::size_t y = 0; y < n; ++y)
+        if (k.p[x][y] > 0) s += k.p[x][y] * std::log2(k.p[x][y] / q[y]);
+      d[x] = s;
+    }
+    // 3. The bounds ld Σ p(x) 2^D_x <= C <= max D_x.
+    double summe = 0;
+    for (std::size_t x = 0; x < m; ++x) summe += r.eingabe[x] * std::exp2(d[x]);
+    const double unten = std::log2(summe);
+    const double oben = *std::max_element(d.begin(), d.end());
+    r.c = std::max(unten, 0.0);
+    if (oben - unten <= kGenauigkeit) {
+      ohneNutzlose(r.eingabe);
+      return r;
+    }
+    // 4. The next input: p(x) · 2^D_x, normalised.
+    for (std::size_t x = 0; x < m; ++x) r.eingabe[x] *= std::exp2(d[x]) / summe;
+  }
+  r.iterationen = kHoechsteSchritte;
+  r.konvergiert = false;
+  return r;
+}
+
+std::optional<double> geschlossen(const Kanal& k) {
+  const double p = k.parameter;
+  switch (k.art) {
+    case Art::Bsc:
+      return 1 - h2(p);
+    case Art::Bec:
+      return 1 - p;
+    case Art::Z:
+      // p = 1: every input arrives as 0.
+      if (p >= 1) return 0.0;
+      return std::log2(1 + (1 - p) * std::pow(p, p / (1 - p)));
+    case Art::Symmetrisch:
+      return std::log2(static_cast<double>(k.q)) - h2(p) -
+             p * std::log2(static_cast<double>(k.q - 1));
+    case Art::Matrix:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::vector<Kurvenpunkt> kapazitaetskurve(const Kanal& k, int punkte) {
+  std::vector<Kurvenpunkt> kurve;
+  if (k.art == Art::Matrix || punkte < 2) return kurve;
+  Kanal punkt = k;
+  for (int i = 0; i < punkte; ++i) {
+    punkt.parameter = static_cast<double>(i) / (punkte - 1);
+    kurve.push_back({punkt.parameter, std::max(0.0, *geschlossen(punkt))});
+  }
+  return kurve;
+}
+
+}  // namespace el::kanal

@@ -1,0 +1,43 @@
+// The capacity of a channel: C = max over input distributions of I(X;Y), in bits, by the
+// Blahut–Arimoto iteration, and the closed forms of the presets.
+//
+// The iteration stops when the upper bound max_x D(P(·|x) || q) and the lower bound
+// ld Σ_x p(x) 2^D(P(·|x) || q) of C lie at most kGenauigkeit apart, so C is known to
+// 1E-09 bits. Each step costs O(M · K); channels near a degenerate case can need many
+// steps, so the count is capped at kHoechsteSchritte (`konvergiert` says whether the bound
+// was reached).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "kanal/kanal.h"
+
+namespace el::kanal {
+
+inline constexpr double kGenauigkeit = 1E-09;
+inline constexpr int kHoechsteSchritte = 1'000'000;
+// Below this an input's probability at the stop is that of a useless input and given as 0.
+inline constexpr double kNutzlos = 1E-06;
+
+struct Kapazitaet {
+  double c = 0;                 // in bits (the lower bound at the stop)
+  std::vector<double> eingabe;  // the capacity-achieving input distribution
+  int iterationen = 0;
+  bool konvergiert = true;
+};
+
+Kapazitaet blahutArimoto(const Kanal& k);
+
+// The closed form of the preset: 1 - h(p) for BSC, 1 - ε for BEC, ld(1 + (1-p) p^(p/(1-p)))
+// for Z, ld q - h(p) - p ld(q - 1) for the symmetric channel; none for a typed matrix.
+std::optional<double> geschlossen(const Kanal& k);
+
+// The capacity against the preset's parameter: `punkte` equally spaced parameters from 0 to
+// 1 (both included) with their closed-form capacity. Empty for a typed matrix.
+struct Kurvenpunkt {
+  double parameter = 0, c = 0;
+};
+std::vector<Kurvenpunkt> kapazitaetskurve(const Kanal& k, int punkte = 101);
+
+}  // namespace el::kanal

@@ -1,0 +1,65 @@
+// The page "Kanal" as plain data, lower half: the digit stream of the page "Nachricht"
+// sent through BSC(p) with the chosen code, the figures measured against their theoretical
+// values, the code rate against C, and the message read back from the decoded digits with
+// every wrong symbol marked. A bit error in a prefix code can shift the word boundaries:
+// the symbols read from there on are "außer Tritt" until a boundary meets a sent one again.
+// Cost: O(digits) plus the reading back (see nachricht/decodieren.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kanal/uebertragung.h"
+#include "nachricht/codieren.h"
+#include "nachricht/wortliste.h"
+
+namespace el::kanal {
+
+struct Kennzeile {
+  std::string name;     // "Bitfehler nach dem Decodieren"
+  double gemessen = 0;  // a rate
+  std::optional<double> theorie;
+  std::string text;  // "0.0290 (theoretisch 0.0280)"
+};
+
+struct GelesenesSymbol {
+  std::string text;          // the symbol read, as symbol texts show it
+  bool falsch = false;       // no sent symbol with the same digits at the same place
+  bool ausserTritt = false;  // it starts where no sent word starts
+};
+
+// The decoded digits read back with the words that coded the message, each symbol read
+// held against the sent ones.
+struct Lesung {
+  std::vector<GelesenesSymbol> gelesen;  // the message read back
+  std::string rest;                      // digits read into no word
+  std::size_t symbole = 0;               // symbols sent
+  std::size_t symbolfehler = 0;          // sent symbols not read back at their place
+  std::string zusammenfassung;  // "3 von 40 Symbolen falsch; ab Symbol 7 außer Tritt, …"
+};
+Lesung lesung(const nachricht::Wortliste& liste, const nachricht::Codiert& gesendet,
+              std::string_view decodiert);
+
+struct Uebertragungsbild {
+  std::string codeName;   // "ohne Code", "Wiederholung (n = 3)", "Hamming(7,4)"
+  Uebertragung u;         // the bits sent, received and decoded, with korrigiertBei
+  std::string fuellText;  // "2 Füllbits 0 im letzten Block"; empty without padding
+  std::vector<Kennzeile> kennzahlen;
+  std::string coderateText;  // "Coderate R = 0.5714 > C = 0.5001"
+  Lesung lesung;
+  std::string hinweis;  // why nothing was sent; empty when something was
+  bool uebertragenAn = false;
+};
+
+// The message coded with the words of `liste` (nullptr: no current code) and sent.
+Uebertragungsbild uebertragungsbild(const nachricht::Wortliste* liste, std::string_view nachricht,
+                                    Code c, double p, std::uint32_t saat);
+
+// "ohne Code", "Wiederholung (n = 3)", "Hamming(7,4)"
+std::string codeName(Code c);
+
+}  // namespace el::kanal

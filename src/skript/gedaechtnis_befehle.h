@@ -1,0 +1,25 @@
+// The driver's commands for the page "Gedächtnis": the N-gram entropies of a text, an
+// approximation of order k, and the text's size after real compressors.
+//   gedaechtnis NMAX OPTION TEXT
+//   naeherung ORDNUNG LAENGE SAAT OPTION TEXT
+//   kompression TEXT
+// TEXT is one JSON string literal, OPTION one of `vontext`'s options. They change nothing.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace el {
+
+struct Befehlsantwort {
+  nlohmann::ordered_json json;  // the answer, when the command ran
+  std::string fehler;           // why it was refused; empty when it ran
+};
+
+bool istGedaechtnisBefehl(std::string_view befehl);
+
+// `rest`: the line after the command word.
+Befehlsantwort gedaechtnisBefehl(std::string_view befehl, std::string_view rest);
+
+}  // namespace el

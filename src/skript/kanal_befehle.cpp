@@ -1,0 +1,173 @@
+#include "skript/kanal_befehle.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "kanal/kanalbild.h"
+#include "kanal/uebertragung.h"
+#include "text/konvertierung.h"
+
+namespace el {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool istTrenner(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The next word of `rest`, which then holds what follows it, blanks skipped.
+std::string_view wort(std::string_view& rest) {
+  std::size_t i = 0;
+  while (i < rest.size() && !istTrenner(rest[i])) ++i;
+  const std::string_view w = rest.substr(0, i);
+  while (i < rest.size() && istTrenner(rest[i])) ++i;
+  rest.remove_prefix(i);
+  return w;
+}
+
+// A probability parameter in the program's number syntax, within [0, 1].
+std::optional<double> wahrscheinlichkeit(std::string_view w) {
+  if (!kanal::istZahl(w)) return std::nullopt;
+  const double d = val(w);
+  if (!(d >= 0 && d <= 1)) return std::nullopt;
+  return d;
+}
+
+// A whole number of ASCII digits, at most `hoechstens`.
+std::optional<std::uint64_t> ganz(std::string_view w, std::uint64_t hoechstens) {
+  if (w.empty() || w.size() > 20) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : w) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    if (n > hoechstens) return std::nullopt;
+  }
+  return n;
+}
+
+// Exactly one JSON string literal.
+std::optional<std::string> jsonText(std::string_view rest) {
+  if (rest.empty() || rest.front() != '"') return std::nullopt;
+  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_string()) return std::nullopt;
+  return j.get<std::string>();
+}
+
+KanalBefehle::Antwort abgelehnt(std::string meldung) {
+  return {Json(), std::move(meldung)};
+}
+
+}  // namespace
+
+Json kanalJson(const kanal::Kanal& k, const Sitzung& s) {
+  const kanal::Kanalbild b = kanal::kanalbild(k, s);
+  Json j;
+  j["kind"] = "kanal";
+  j["name"] = b.titel;
+  j["eingaenge"] = k.eingaenge();
+  j["ausgaenge"] = k.ausgaenge();
+  j["kapazitaet"] = b.kapazitaet.c;
+  j["eingabe"] = b.kapazitaet.eingabe;
+  j["iterationen"] = b.kapazitaet.iterationen;
+  j["konvergiert"] = b.kapazitaet.konvergiert;
+  j["geschlossen"] = b.geschlossen ? Json(*b.geschlossen) : Json(nullptr);
+  j["eingabe_aus_liste"] = b.eingabe.ausListe;
+  j["info"] = {{"HX", b.info.hx},     {"HY", b.info.hy},     {"HXY", b.info.hxy},
+               {"HXgY", b.info.hxGy}, {"HYgX", b.info.hyGx}, {"I", b.info.i}};
+  return j;
+}
+
+KanalBefehle::Antwort KanalBefehle::ausfuehren(std::string_view zeile, const Sitzung& s) {
+  std::string_view rest = zeile;
+  const std::string_view befehl = wort(rest);
+  return befehl == "kanal" ? kanalSetzen(rest, s) : uebertrage(rest);
+}
+
+KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sitzung& s) {
+  const std::string_view art = wort(rest);
+  std::optional<kanal::Kanal> neu;
+  if (art.empty()) {
+    // The current channel again, with the input of the current list.
+    if (!kanal_) return abgelehnt("no channel yet: usage: kanal bsc|bec|z|symmetrisch|matrix ...");
+    return {kanalJson(*kanal_, s), std::nullopt};
+  }
+  if (art == "bsc" || art == "bec" || art == "z") {
+    const std::string_view pw = wort(rest);
+    if (pw.empty() || !rest.empty()) return abgelehnt("usage: kanal " + std::string(art) + " P");
+    const std::optional<double> p = wahrscheinlichkeit(pw);
+    if (!p) return abgelehnt("P is no number between 0 and 1");
+    neu = art == "bsc" ? kanal::bsc(*p) : art == "bec" ? kanal::bec(*p) : kanal::z(*p);
+  } else if (art == "symmetrisch") {
+    const std::string_view qw = wort(rest);
+    const std::string_view pw = wort(rest);
+    if (pw.empty() || !rest.empty()) return abgelehnt("usage: kanal symmetrisch Q P");
+    const std::optional<std::uint64_t> q = ganz(qw, kanal::kHoechstens);
+    if (!q || *q < 2) {
+      return abgelehnt("Q is no whole number from 2 to " + std::to_string(kanal::kHoechstens));
+    }
+    const std::optional<double> p = wahrscheinlichkeit(pw);
+    if (!p) return abgelehnt("P is no number between 0 and 1");
+    neu = kanal::symmetrisch(static_cast<int>(*q), *p);
+  } else if (art == "matrix") {
+    const std::optional<std::string> text = jsonText(rest);
+    if (!text) return abgelehnt("ROWS is not one JSON string literal");
+    kanal::Matrixlesung m = kanal::matrixLesen(*text);
+    if (!m.kanal) {
+      std::string meldung;
+      for (const std::string& f : m.fehler) meldung += (meldung.empty() ? "" : " ") + f;
+      return abgelehnt(meldung);
+    }
+    neu = std::move(m.kanal);
+  } else {
+    return abgelehnt("usage: kanal bsc P | bec E | z P | symmetrisch Q P | matrix \"ROWS\"");
+  }
+  kanal_ = std::move(neu);
+  return {kanalJson(*kanal_, s), std::nullopt};
+}
+
+KanalBefehle::Antwort KanalBefehle::uebertrage(std::string_view rest) {
+  constexpr const char* kAufruf =
+      "usage: uebertrage ohne|wiederholung3|wiederholung5|hamming74 P SAAT \"BITS\"";
+  const std::string_view codeWort = wort(rest);
+  const std::string_view pw = wort(rest);
+  const std::string_view saatWort = wort(rest);
+  if (saatWort.empty() || rest.empty()) return abgelehnt(kAufruf);
+  kanal::Code code;
+  if (codeWort == "ohne") {
+    code = kanal::kOhne;
+  } else if (codeWort == "wiederholung3") {
+    code = kanal::wiederholung(3);
+  } else if (codeWort == "wiederholung5") {
+    code = kanal::wiederholung(5);
+  } else if (codeWort == "hamming74") {
+    code = kanal::kHamming74;
+  } else {
+    return abgelehnt(kAufruf);
+  }
+  const std::optional<double> p = wahrscheinlichkeit(pw);
+  if (!p) return abgelehnt("P is no number between 0 and 1");
+  const std::optional<std::uint64_t> saat = ganz(saatWort, 0xFFFF'FFFFu);
+  if (!saat) return abgelehnt("SAAT is no whole number from 0 to 4294967295");
+  const std::optional<std::string> bits = jsonText(rest);
+  if (!bits) return abgelehnt("BITS is not one JSON string literal");
+  if (bits->size() > kHoechstensBits) return abgelehnt("BITS longer than 10000000");
+  if (bits->find_first_not_of("01") != std::string::npos) {
+    return abgelehnt("BITS holds characters other than 0 and 1");
+  }
+  kanal::Uebertragung u = kanal::uebertragen(code, *bits, *p, static_cast<std::uint32_t>(*saat));
+  Json j;
+  j["kind"] = "uebertragung";
+  j["gesendet"] = std::move(u.gesendet);
+  j["empfangen"] = std::move(u.empfangen);
+  j["decodiert"] = std::move(u.decodiert);
+  j["kippungen"] = u.kippungen;
+  j["korrigiert"] = u.korrigiert;
+  j["restfehler"] = u.restfehler;
+  j["fuellbits"] = u.fuellbits;
+  j["bloecke"] = u.bloecke;
+  j["blockfehler"] = u.blockfehler;
+  return {std::move(j), std::nullopt};
+}
+
+}  // namespace el

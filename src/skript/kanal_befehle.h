@@ -1,0 +1,48 @@
+// The driver's commands of the page "Kanal": `kanal bsc P`, `kanal bec E`, `kanal z P`,
+// `kanal symmetrisch Q P`, `kanal matrix "ROWS"` set the current channel and answer its
+// capacity and information figures; `kanal` alone answers them again for the current list;
+// `uebertrage CODE P SAAT "BITS"` sends bits through BSC(P). The object holds the current
+// channel across commands. It reads the program state and changes nothing in it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kanal/kanal.h"
+#include "state/sitzung.h"
+
+namespace el {
+
+inline constexpr std::size_t kHoechstensBits = 10'000'000;  // BITS of `uebertrage`
+
+class KanalBefehle {
+ public:
+  // The answer, or the refusal's message (the command then changed nothing).
+  struct Antwort {
+    nlohmann::ordered_json json;
+    std::optional<std::string> fehler;
+  };
+
+  static bool istBefehl(std::string_view befehl) {
+    return befehl == "kanal" || befehl == "uebertrage";
+  }
+
+  // zeile: the whole command line without the white space around it.
+  Antwort ausfuehren(std::string_view zeile, const Sitzung& s);
+
+  const std::optional<kanal::Kanal>& aktuell() const { return kanal_; }
+
+ private:
+  Antwort kanalSetzen(std::string_view zeile, const Sitzung& s);
+  Antwort uebertrage(std::string_view zeile);
+
+  std::optional<kanal::Kanal> kanal_;
+};
+
+// {"kind":"kanal","name","eingaenge","ausgaenge","kapazitaet","eingabe","iterationen",
+//  "konvergiert","geschlossen","eingabe_aus_liste","info":{"HX","HY","HXY","HXgY","HYgX","I"}}
+nlohmann::ordered_json kanalJson(const kanal::Kanal& k, const Sitzung& s);
+
+}  // namespace el

@@ -1,0 +1,161 @@
+// Capacity by Blahut–Arimoto against known values, against the closed forms of the
+// presets over their whole parameter range, and the information figures of an input.
+#include "kanal/kapazitaet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kanal/information.h"
+#include "kanal/kanal.h"
+#include "support/zeilenname.h"
+
+namespace el {
+namespace {
+
+kanal::Kanal matrix(std::vector<std::vector<double>> p) {
+  return {kanal::Art::Matrix, 0, 2, std::move(p)};
+}
+
+struct BekannteKapazitaet {
+  std::string name;
+  kanal::Kanal k;
+  double c;
+  std::vector<double> eingabe;  // the achieving input where it is unique; empty otherwise
+};
+
+class Kapazitaet : public ::testing::TestWithParam<BekannteKapazitaet> {};
+
+TEST_P(Kapazitaet, BlahutArimotoReachesTheKnownValue) {
+  const BekannteKapazitaet& z = GetParam();
+  const kanal::Kapazitaet r = kanal::blahutArimoto(z.k);
+  EXPECT_TRUE(r.konvergiert);
+  // The stop rule bounds the error by 1E-09 bits.
+  EXPECT_NEAR(r.c, z.c, 2e-9);
+  EXPECT_LE(r.c, z.c + 1e-12) << "the lower bound exceeds C";
+  ASSERT_EQ(r.eingabe.size(), z.k.p.size());
+  double summe = 0;
+  for (double p : r.eingabe) summe += p;
+  EXPECT_NEAR(summe, 1, 1e-12);
+  for (std::size_t x = 0; x < z.eingabe.size(); ++x) {
+    EXPECT_NEAR(r.eingabe[x], z.eingabe[x], 1e-4);
+    // A useless input gets exactly 0, so that it is no symbol of the list made from it.
+    if (z.eingabe[x] == 0) {
+      EXPECT_EQ(r.eingabe[x], 0) << "input " << x;
+    }
+  }
+}
+
+const double kH011 = -0.11 * std::log2(0.11) - 0.89 * std::log2(0.89);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, Kapazitaet,
+    ::testing::Values(
+        BekannteKapazitaet{"BSC(0) noiseless", kanal::bsc(0), 1, {0.5, 0.5}},
+        BekannteKapazitaet{"BSC(0.5) useless", kanal::bsc(0.5), 0, {}},
+        BekannteKapazitaet{"BSC(0.11)", kanal::bsc(0.11), 1 - kH011, {0.5, 0.5}},
+        BekannteKapazitaet{"BSC(1) inverts", kanal::bsc(1), 1, {0.5, 0.5}},
+        BekannteKapazitaet{"BEC(0)", kanal::bec(0), 1, {0.5, 0.5}},
+        BekannteKapazitaet{"BEC(0.3)", kanal::bec(0.3), 0.7, {0.5, 0.5}},
+        BekannteKapazitaet{"BEC(1) erases all", kanal::bec(1), 0, {}},
+        // ld(5/4), reached with P(X = 1) = 2/5.
+        BekannteKapazitaet{"Z(0.5)", kanal::z(0.5), std::log2(1.25), {0.6, 0.4}},
+        BekannteKapazitaet{"noiseless 2-ary", kanal::symmetrisch(2, 0), 1, {0.5, 0.5}},
+        BekannteKapazitaet{"noiseless 4-ary", kanal::symmetrisch(4, 0), 2, {.25, .25, .25, .25}},
+        BekannteKapazitaet{"noiseless 16-ary", kanal::symmetrisch(16, 0), 4, {}},
+        // Two inputs that arrive unharmed and a third that arrives as either at random: the
+        // third carries nothing and gets probability 0.
+        BekannteKapazitaet{
+            "useless third input", matrix({{1, 0}, {0, 1}, {0.5, 0.5}}), 1, {0.5, 0.5, 0}},
+        BekannteKapazitaet{"equal rows", matrix({{0.2, 0.3, 0.5}, {0.2, 0.3, 0.5}}), 0, {}},
+        BekannteKapazitaet{"one input", matrix({{0.25, 0.75}}), 0, {1}}),
+    test::NachName{});
+
+// The closed forms shown beside Blahut–Arimoto and drawn as the curve: each preset over its
+// whole parameter range (the Z form was the easiest to get wrong).
+struct Voreinstellung {
+  std::string name;
+  kanal::Kanal (*bauen)(double);
+};
+
+class GeschlosseneForm : public ::testing::TestWithParam<Voreinstellung> {};
+
+TEST_P(GeschlosseneForm, AgreesWithBlahutArimotoOverTheRange) {
+  for (int i = 0; i <= 20; ++i) {
+    const double p = i / 20.0;
+    const kanal::Kanal k = GetParam().bauen(p);
+    const kanal::Kapazitaet r = kanal::blahutArimoto(k);
+    ASSERT_TRUE(r.konvergiert) << "p = " << p;
+    EXPECT_NEAR(r.c, *kanal::geschlossen(k), 2e-9) << "p = " << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, GeschlosseneForm,
+    ::testing::Values(
+        Voreinstellung{"BSC", [](double p) { return kanal::bsc(p); }},
+        Voreinstellung{"BEC", [](double p) { return kanal::bec(p); }},
+        Voreinstellung{"Z", [](double p) { return kanal::z(p); }},
+        Voreinstellung{"symmetric 3-ary", [](double p) { return kanal::symmetrisch(3, p); }},
+        Voreinstellung{"symmetric 5-ary", [](double p) { return kanal::symmetrisch(5, p); }}),
+    test::NachName{});
+
+TEST(Kapazitaetskurve, RunsFromZeroToOneWithTheClosedForm) {
+  const std::vector<kanal::Kurvenpunkt> k = kanal::kapazitaetskurve(kanal::bsc(0.2), 11);
+  ASSERT_EQ(k.size(), 11u);
+  EXPECT_EQ(k.front().parameter, 0);
+  EXPECT_EQ(k.back().parameter, 1);
+  EXPECT_DOUBLE_EQ(k[5].c, 0);  // p = 0.5
+  EXPECT_DOUBLE_EQ(k[0].c, 1);
+  EXPECT_TRUE(kanal::kapazitaetskurve(matrix({{1, 0}, {0, 1}})).empty());
+}
+
+struct Informationsfall {
+  std::string name;
+  kanal::Kanal k;
+  std::vector<double> px;
+  kanal::Information soll;
+};
+
+class Information : public ::testing::TestWithParam<Informationsfall> {};
+
+TEST_P(Information, FiguresOfTheInput) {
+  const Informationsfall& z = GetParam();
+  const kanal::Information i = kanal::information(z.k, z.px);
+  EXPECT_NEAR(i.hx, z.soll.hx, 1e-12);
+  EXPECT_NEAR(i.hy, z.soll.hy, 1e-12);
+  EXPECT_NEAR(i.hxy, z.soll.hxy, 1e-12);
+  EXPECT_NEAR(i.hxGy, z.soll.hxGy, 1e-12);
+  EXPECT_NEAR(i.hyGx, z.soll.hyGx, 1e-12);
+  EXPECT_NEAR(i.i, z.soll.i, 1e-12);
+  EXPECT_GE(i.i, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, Information,
+    ::testing::Values(
+        Informationsfall{"BSC(0.11) uniform",
+                         kanal::bsc(0.11),
+                         {0.5, 0.5},
+                         {1, 1, 1 + kH011, kH011, kH011, 1 - kH011}},
+        // Rows equal: Y tells nothing about X.
+        Informationsfall{"equal rows",
+                         matrix({{0.5, 0.5}, {0.5, 0.5}}),
+                         {0.25, 0.75},
+                         {0.8112781244591328, 1, 1.8112781244591328, 0.8112781244591328, 1, 0}},
+        // BEC(0.5) with (1/4, 3/4): I = (1 - ε) H(X).
+        Informationsfall{"BEC(0.5)",
+                         kanal::bec(0.5),
+                         {0.25, 0.75},
+                         {0.8112781244591328, 1.4056390622295664, 1.8112781244591328,
+                          0.4056390622295664, 1, 0.4056390622295664}},
+        Informationsfall{"certain input",
+                         kanal::bsc(0.2),
+                         {1, 0},
+                         {0, 0.7219280948873623, 0.7219280948873623, 0, 0.7219280948873623, 0}}),
+    test::NachName{});
+
+}  // namespace
+}  // namespace el
