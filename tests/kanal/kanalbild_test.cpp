@@ -12,7 +12,7 @@
 #include "kanal/uebertragungsbild.h"
 #include "support/fenster.h"
 #include "support/zeilenname.h"
-#include "vontext/eingabeweg.h"
+#include "window/eingabeweg.h"
 
 namespace el {
 namespace {
@@ -76,7 +76,7 @@ TEST(Kanalbild, CapacityFiguresAndCurve) {
 TEST(Kanalbild, AchievingInputBecomesTheList) {
   test::Fenster f;
   const kanal::Kanalbild z = kanal::kanalbild(kanal::z(0.5), f.s());
-  vontext::eingebenUndAnnehmen(f.fenster, f.view, kanal::kapazitaetsZeilen(z));
+  eingebenUndAnnehmen(f.fenster, f.view, kanal::kapazitaetsZeilen(z));
   EXPECT_EQ(f.view.text(Ctl::Summe_w), "Summe =  1");
   ASSERT_EQ(f.s().Letzter, 1);
   EXPECT_EQ(f.s().Zeichen[f.s().Reihe[0]][0], "x1");
@@ -85,8 +85,8 @@ TEST(Kanalbild, AchievingInputBecomesTheList) {
 
   const kanal::Matrixlesung m = kanal::matrixLesen("1\t0\r\n0\t1\r\n.5\t.5\r\n");
   test::Fenster g;
-  vontext::eingebenUndAnnehmen(g.fenster, g.view,
-                               kanal::kapazitaetsZeilen(kanal::kanalbild(*m.kanal, g.s())));
+  eingebenUndAnnehmen(g.fenster, g.view,
+                      kanal::kapazitaetsZeilen(kanal::kanalbild(*m.kanal, g.s())));
   EXPECT_EQ(g.view.text(Ctl::Summe_w), "Summe =  1");
   EXPECT_EQ(g.s().Letzter, 1);  // x3 written with 0, not listed
 }

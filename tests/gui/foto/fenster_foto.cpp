@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,7 +62,10 @@ int fehler() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return fehler();
-  const std::string art = argc > 2 ? argv[1] : "";
+  std::string art = argc > 2 ? argv[1] : "";
+  // The page "Erweiterung" in a dark palette (Fusion), to show it reads there too.
+  const bool dunkel = art == "--erweiterung-dunkel";
+  if (dunkel) art = "--erweiterung";
   int n = 0;
   if (art == "--baum") {
     if (argc != 4) return fehler();
@@ -75,6 +79,23 @@ int main(int argc, char** argv) {
   }
   const char* datei = argv[argc - 1];
   QApplication app(argc, argv);
+  if (dunkel) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 32));
+    p.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 60));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Mid, QColor(120, 120, 125));
+    p.setColor(QPalette::Midlight, QColor(70, 70, 75));
+    p.setColor(QPalette::Link, QColor(120, 170, 255));
+    p.setColor(QPalette::Highlight, QColor(60, 110, 200));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(p);
+  }
   el::qt::QtWindow fenster;
   el::qt::QtView view(fenster);
   el::Hauptfenster logik(view);
