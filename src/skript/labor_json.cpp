@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erweiterung/codes.h"
+#include "skript/austext_befehle.h"
 #include "skript/grafik_json.h"
 
 namespace el {
@@ -121,6 +122,7 @@ Json laborJson(const grafik::Labormodell& m) {
                  {"Codebaum", codebaumJson(m.codebaum)},
                  {"Erweiterung", erweiterungJson(m.erweiterung)},
                  {"Nachricht", seiteNachricht(m.nachricht)}};
+  j["austext"] = ausTextJson(m.austext);
   return j;
 }
 

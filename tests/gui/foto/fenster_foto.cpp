@@ -11,6 +11,7 @@
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
@@ -141,11 +142,19 @@ int main(int argc, char** argv) {
           "Im Anfang war das Wort, und das Wort war bei Gott, und Gott war das Wort. "
           "Dasselbe war im Anfang bei Gott. Alle Dinge sind durch dasselbe gemacht."));
       d.show();
+      // Counted once typing pauses, in a worker: wait for the table.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((d.arbeitet() || uhr.elapsed() < 400) && uhr.elapsed() < 10000);
       ziel = &d;
     }
     if (art == "--nachricht") {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
+      while (seite.arbeitet() || seite.stand().ziffern.empty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       // The digits of the message without the "!" it cannot code, read back.
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
