@@ -27,6 +27,13 @@ add_test(NAME entropielabor_gui_tests COMMAND entropielabor_gui_tests)
 set_tests_properties(entropielabor_gui_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
+# The Qt adapter paints and forwards only: none of its files includes the number texts of
+# src/text, the counting inside src/vontext or a file stream (file reading belongs to the
+# logic); the "Aus Text" dialog included.
+add_test(NAME schichten_qt_ohne_text_vontext_fstream
+  COMMAND sh -c "! grep -nE '#include (\"text/|\"vontext/|<fstream>)' \"$0\"/*.h \"$0\"/*.cpp"
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/qt)
+
 # Without a display the window program names the headless driver and fails.
 add_test(NAME entropielabor_ohne_display
   COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\"; echo status=$?"

@@ -48,6 +48,7 @@ struct AusTextSchalterBild {
   std::string text;  // the check box's text
   bool an = false;
   bool aktiv = true;
+  bool operator==(const AusTextSchalterBild&) const = default;
 };
 
 struct AusTextModell {
@@ -73,6 +74,7 @@ struct AusTextModell {
   bool bedienbar = true;            // sample, text, options and "Datei öffnen …" act
   bool abbrechenAktiv = false;
   bool uebernehmenAktiv = false;
+  bool operator==(const AusTextModell&) const = default;
 };
 
 class AusTextQuelle {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "grafik/kennzahlen.h"
-#include "text/zahltext.h"
 #include "measures/bericht.h"
 #include "measures/formeln.h"
 #include "text/konvertierung.h"
+#include "text/zahltext.h"
 
 namespace el::grafik {
 namespace {
@@ -105,8 +105,10 @@ GrafikModell grafikModell(const Sitzung& s,
   for (int r : gelistet(s)) {
     const auto ri = static_cast<std::size_t>(r);
     const float p = s.Wahrsch[ri][0];
-    // p = 0 (or a stale negative value) has no term: the limit of -p ld p is 0.
-    v.balken.push_back({r, s.Zeichen[ri][0], p, p > 0 ? H(static_cast<double>(p)) : 0.0f});
+    // p = 0 (or a stale negative value) has no term: the limit of -p ld p is 0. For p = 1
+    // the product is -0, which the page and the driver show as 0.
+    const float term = p > 0 ? H(static_cast<double>(p)) + 0.0f : 0.0f;
+    v.balken.push_back({r, s.Zeichen[ri][0], p, term});
   }
   v.maxTerm = H(std::exp(-1.0));
   v.maxTermText = zahlText(static_cast<double>(v.maxTerm), 7);

@@ -3,7 +3,7 @@
 // with its achieving input, the closed form and the curve of C against the preset's
 // parameter with the current point, and the state of the buttons. The page only paints
 // this; the entry lines for "Als Liste übernehmen" go through the main window's own
-// event way (eingebenUndAnnehmen).
+// event way (eingebenUndAnnehmen in src/window).
 // Cost: one Blahut–Arimoto run (see kapazitaet.h) and O(M · K) for the rest.
 #pragma once
 

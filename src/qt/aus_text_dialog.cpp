@@ -38,7 +38,8 @@ QLabel* festeZeilen(QWidget* parent, int zeilen) {
 
 }  // namespace
 
-AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
+AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
+    : QDialog(parent), quelle_(quelle) {
   const grafik::AusTextModell m = quelle_.modell();
   setWindowTitle(qs(m.titel));
   auto* feld = new TextFeld(this);
@@ -142,9 +143,7 @@ AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
     anwenden();
   });
   connect(uebernehmenKnopf_, &QPushButton::clicked, this, [this] {
-    if (const std::optional<std::string> zeilen = quelle_.uebernehmen()) {
-      if (uebernehmen_) uebernehmen_(*zeilen);
-    }
+    if (uebernehmen_) uebernehmen_();
   });
   connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
   anzeige_ = new QTimer(this);

@@ -1,8 +1,8 @@
 // "Aus Text …" of the picture window: widgets and painting only. Every user action goes
-// to the dialog's source (grafik::AusTextQuelle), which decides; the dialog shows its
+// to the lab session's source (grafik::AusTextQuelle), which decides; the dialog shows its
 // model after each, runs its jobs (counting, reading a file) in a worker thread, and
-// hands the entry lines of "Übernehmen" to its owner. Typed text is passed on once typing
-// pauses, and the pane does not wrap, so a long pasted line stays quick.
+// passes "Übernehmen" to its owner, which runs it as the session's command. Typed text is passed on
+// once typing pauses, and the pane does not wrap, so a long pasted line stays quick.
 #pragma once
 
 #include <QDialog>
@@ -29,11 +29,12 @@ class AusTextDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit AusTextDialog(QWidget* parent = nullptr);
+  // `quelle` (the lab session's) must outlive the dialog.
+  explicit AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent = nullptr);
   ~AusTextDialog() override;
 
-  // Called with the entry lines on "Übernehmen".
-  void beiUebernehmen(std::function<void(const std::string&)> f) { uebernehmen_ = std::move(f); }
+  // Called on "Übernehmen".
+  void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
   // Reads a file in the worker thread; the table follows when it is done.
   void dateiLesen(const QString& pfad);
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
@@ -61,7 +62,7 @@ class AusTextDialog final : public QDialog {
   void starten();
   void warten();
 
-  grafik::AusTextQuelle quelle_;
+  grafik::AusTextQuelle& quelle_;
   QPlainTextEdit* text_ = nullptr;
   QComboBox* einheit_ = nullptr;
   std::vector<QCheckBox*> schalter_;
@@ -76,7 +77,7 @@ class AusTextDialog final : public QDialog {
   QPushButton* uebernehmenKnopf_ = nullptr;
   QTimer* tippPause_ = nullptr;  // typed text goes on once typing pauses
   QTimer* anzeige_ = nullptr;    // progress while a file is read
-  std::function<void(const std::string&)> uebernehmen_;
+  std::function<void()> uebernehmen_;
   std::uint64_t gezeigterStand_ = 0;
 
   // The job running now; one at a time, the next one starts when it has reported.

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grafik/seiten.h"
 #include "qt/qstring.h"
-#include "text/zahltext.h"
 
 namespace el::qt {
 namespace {
@@ -114,22 +114,21 @@ CodebaumSeite::CodebaumSeite(QWidget* parent) : QWidget(parent) {
   connect(groesser, &QToolButton::clicked, this, [this] { ansicht_->zoomen(1.25); });
   connect(normal, &QToolButton::clicked, this, &CodebaumSeite::aufWurzel);
   connect(einpassen_, &QAbstractButton::clicked, this, [this] { ansicht_->einpassen(); });
-  connect(zurueck_, &QAbstractButton::clicked, this, &CodebaumSeite::schrittZurueck);
-  connect(vor_, &QAbstractButton::clicked, this, &CodebaumSeite::schrittVor);
-  connect(alle_, &QAbstractButton::clicked, this, &CodebaumSeite::alleSchritte);
+  const std::pair<QAbstractButton*, Aktion> knoepfe[] = {
+      {zurueck_, Aktion::Zurueck}, {vor_, Aktion::Vor}, {alle_, Aktion::Alle}};
+  for (const auto& [knopf, aktion] : knoepfe) {
+    connect(knopf, &QAbstractButton::clicked, this, [this, a = aktion] {
+      if (aktion_) aktion_(a);
+    });
+  }
 
   kasten_ = new QGroupBox(QStringLiteral("Kennzahlen des Codes"), this);
   auto* form = new QFormLayout(kasten_);
-  const QString namen[] = {
-      QStringLiteral("Entropie H"),      QStringLiteral("mittlere Länge L"),
-      QStringLiteral("Redundanz L − H"), QStringLiteral("Effizienz H / L"),
-      QStringLiteral("Kraft-Summe"),     QStringLiteral("Präfixcode"),
-      QStringLiteral("vollständig"),
-  };
   for (std::size_t i = 0; i < werte_.size(); ++i) {
+    namen_[i] = new QLabel(kasten_);
     werte_[i] = new QLabel(kasten_);
     werte_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(namen[i], werte_[i]);
+    form->addRow(namen_[i], werte_[i]);
   }
   warnung_ = new QLabel(kasten_);
   warnung_->setWordWrap(true);
@@ -147,43 +146,29 @@ CodebaumSeite::CodebaumSeite(QWidget* parent) : QWidget(parent) {
   knoepfeSetzen();
 }
 
-int CodebaumSeite::schrittAnzahl() const {
-  return code_ ? static_cast<int>(code_->schritte.size()) : 0;
-}
-
 QString CodebaumSeite::hinweis() const {
   return hinweis_;
 }
 
-bool CodebaumSeite::zeichnen(const std::optional<grafik::Codebild>& code) {
-  // The same code: nothing to paint anew, the replay stays where it is.
-  if (gezeichnet_ && code == code_) return false;
-  code_ = code;
+QString CodebaumSeite::schrittSatz() const {
+  return schrittSatz_->text();
+}
+
+bool CodebaumSeite::zeichnen(const grafik::Codebaumseite& seite) {
+  if (gezeichnet_ && seite == stand_) return false;
+  const bool neuerCode = !gezeichnet_ || seite.code != stand_.code;
+  stand_ = seite;
   gezeichnet_ = true;
-  schritt_ = code_ ? code_->schritte.size() : 0;  // a new code shows complete
-  quer_ = code_ && code_->quer;
+  quer_ = stand_.code && stand_.code->quer;
   kennzahlenZeigen();
   baumZeichnen();
-  aufWurzel();
+  if (neuerCode) {
+    aufWurzel();
+  } else if (ansicht_->zoom() > ansicht_->passenderZoom()) {
+    // A step whose forest does not fit at this zoom: all of it in the view.
+    ansicht_->einpassen();
+  }
   return true;
-}
-
-void CodebaumSeite::schrittZurueck() {
-  if (schritt_ == 0) return;
-  --schritt_;
-  baumZeichnen();
-}
-
-void CodebaumSeite::schrittVor() {
-  if (static_cast<int>(schritt_) >= schrittAnzahl()) return;
-  ++schritt_;
-  baumZeichnen();
-}
-
-void CodebaumSeite::alleSchritte() {
-  if (static_cast<int>(schritt_) == schrittAnzahl()) return;
-  schritt_ = static_cast<std::size_t>(schrittAnzahl());
-  baumZeichnen();
 }
 
 void CodebaumSeite::aufWurzel() {
@@ -199,45 +184,25 @@ void CodebaumSeite::aufWurzel() {
 }
 
 void CodebaumSeite::knoepfeSetzen() {
-  const int n = schrittAnzahl();
-  const auto k = static_cast<int>(schritt_);
-  zurueck_->setEnabled(n > 0 && k > 0);
-  vor_->setEnabled(n > 0 && k < n);
-  alle_->setEnabled(n > 0 && k < n);
-  einpassen_->setEnabled(code_.has_value());
-  schrittText_->setText(code_ && n > 0 ? QStringLiteral("Schritt %1 von %2").arg(k).arg(n)
-                                       : QString());
-  schrittSatz_->setText(code_ ? qs(grafik::satz(*code_, schritt_)) : QString());
-  schrittSatz_->setVisible(code_ && k <= n);
-}
-
-void CodebaumSeite::pfadHervorheben(const std::string& pfad) {
-  if (pfad == pfad_) return;
-  pfad_ = pfad;
-  if (gezeichnet_) baumZeichnen();
+  zurueck_->setEnabled(stand_.zurueck);
+  vor_->setEnabled(stand_.vor);
+  alle_->setEnabled(stand_.alle);
+  einpassen_->setEnabled(stand_.einpassen);
+  schrittText_->setText(qs(stand_.schrittText));
+  schrittSatz_->setText(qs(stand_.satz));
+  schrittSatz_->setVisible(!stand_.satz.empty());
 }
 
 void CodebaumSeite::kennzahlenZeigen() {
   // No current code: no figures at all.
-  kasten_->setVisible(code_.has_value());
-  if (!code_) return;
-  const grafik::Codekennzahlen& k = code_->kennzahlen;
-  const QString bit = QStringLiteral(" bit");
-  werte_[0]->setText(qs(k.entropieText) + bit);
-  QString laenge = qs(k.laengeText) + bit;
-  if (code_->zweige != 2)
-    laenge += QStringLiteral(" (") + qs(k.laengeZiffernText) + QStringLiteral(" Ziffern)");
-  werte_[1]->setText(laenge);
-  werte_[2]->setText(qs(k.redundanzText) + bit);
-  werte_[3]->setText(qs(k.effizienzText));
-  werte_[4]->setText(qs(k.kraftText));
-  werte_[5]->setText(k.praefixfrei ? QStringLiteral("ja") : QStringLiteral("nein"));
-  werte_[6]->setText(k.vollstaendig ? QStringLiteral("ja") : QStringLiteral("nein"));
-  warnung_->setText(k.praefixfrei ? QString()
-                                  : QStringLiteral("Kein Präfixcode: rot markierte Wörter enden "
-                                                   "an einem Knoten, an dem andere weitergehen "
-                                                   "oder ebenfalls enden."));
-  warnung_->setVisible(!k.praefixfrei);
+  kasten_->setVisible(stand_.code.has_value());
+  for (std::size_t i = 0; i < werte_.size(); ++i) {
+    const bool da = i < stand_.kennzahlen.size();
+    namen_[i]->setText(da ? qs(stand_.kennzahlen[i].name) : QString());
+    werte_[i]->setText(da ? qs(stand_.kennzahlen[i].wert) : QString());
+  }
+  warnung_->setText(qs(stand_.warnung));
+  warnung_->setVisible(!stand_.warnung.empty());
 }
 
 QPointF CodebaumSeite::ort(double slot, int tiefe) const {
@@ -257,16 +222,13 @@ void CodebaumSeite::baumZeichnen() {
 
   const QFontMetrics fm(font());
   std::optional<grafik::Wald> wald;
-  if (!code_) {
-    hinweis_ = QStringLiteral("Kein aktueller Code: eine Codierungsart wählen.");
-  } else if (code_->zeilen.empty()) {
-    hinweis_ = QStringLiteral("Keine Zeichen gelistet.");
-  } else {
-    wald = grafik::wald(*code_, schritt_);
-    if (wald->baeume.empty()) hinweis_ = QStringLiteral("Noch keine Ziffer vergeben.");
+  hinweis_ = qs(stand_.hinweis);
+  if (hinweis_.isEmpty() && stand_.code) {
+    wald = grafik::wald(*stand_.code, static_cast<std::size_t>(stand_.schritt));
   }
   if (!hinweis_.isEmpty()) {
     auto* t = szene_->addSimpleText(hinweis_, font());
+    t->setBrush(palette().color(QPalette::Text));
     t->setPos(kRand, kRand);
     szene_->setSceneRect(szene_->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
     return;
@@ -282,7 +244,7 @@ void CodebaumSeite::baumZeichnen() {
       for (const grafik::Codezeile& z : zeilen) {
         breiteste = std::max({breiteste, fm.horizontalAdvance(qs(z.symbol)),
                               fm.horizontalAdvance(qs(z.wort)),
-                              fm.horizontalAdvance(qs(grafik::zahlText(z.p)))});
+                              fm.horizontalAdvance(qs(grafik::gewichtText(z.p)))});
       }
     }
     slot_ = std::clamp(breiteste + 12, kSlotMin, kSlotMax);
@@ -304,8 +266,11 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
   const QFont schrift = font();
   const QFontMetrics fm(schrift);
   auto punkt = [&](const grafik::Knoten& n) { return ort(versatz + n.x, n.tiefe); };
-  const QColor grau(90, 90, 90), rot(190, 0, 0), blau(0, 70, 160);
-  auto text = [&](const QString& t, QPointF pos, const QColor& farbe = Qt::black) {
+  // Colours of the palette, so the tree reads in a light and a dark theme alike.
+  const QPalette& pal = palette();
+  const QColor schwarz = pal.color(QPalette::Text), grau = pal.color(QPalette::Mid),
+               blau = pal.color(QPalette::Link), rot(190, 0, 0);
+  auto text = [&](const QString& t, QPointF pos, const QColor& farbe) {
     auto* item = szene_->addSimpleText(t, schrift);
     item->setPos(pos);
     item->setBrush(farbe);
@@ -323,7 +288,7 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
          k = &baum.knoten[static_cast<std::size_t>(k->eltern)]) {
       weg.insert(weg.begin(), k->ziffer);
     }
-    const bool aufPfad = !teil && !pfad_.empty() && pfad_.starts_with(weg);
+    const bool aufPfad = !teil && !stand_.pfad.empty() && stand_.pfad.starts_with(weg);
     if (aufPfad) ++hervorgehoben_;
     QPen stift(aufPfad ? QColor(230, 120, 0) : n.fremdeZiffer ? rot : grau, aufPfad ? 4 : 1.2);
     // Edges keep their width on screen, so a fitted large tree stays visible.
@@ -347,22 +312,26 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
     // While replaying, shared endings are expected, not faults.
     const bool markiert = n.konflikt && !teil;
     const QColor farbe = markiert ? rot : grau;
-    const QString gewicht = qs(grafik::zahlText(n.p));
+    const QString gewicht = qs(grafik::gewichtText(n.p));
     if (!n.kinder.empty()) {
       // Inner node: its summed probability in an ellipse.
       const double rx = fm.horizontalAdvance(gewicht) / 2.0 + 6, ry = fm.height() / 2.0 + 3;
       auto* e = szene_->addEllipse(m.x() - rx, m.y() - ry, 2 * rx, 2 * ry, QPen(farbe, 1.2),
-                                   QBrush(QColor(235, 242, 255)));
+                                   QBrush(pal.color(QPalette::Base)));
       e->setToolTip(QStringLiteral("Summe der Wahrscheinlichkeiten: ") + gewicht);
-      text(gewicht,
-           QPointF(m.x() - fm.horizontalAdvance(gewicht) / 2.0, m.y() - fm.height() / 2.0));
+      text(gewicht, QPointF(m.x() - fm.horizontalAdvance(gewicht) / 2.0, m.y() - fm.height() / 2.0),
+           schwarz);
     } else {
-      auto* e = szene_->addEllipse(m.x() - kKnopf, m.y() - kKnopf, 2 * kKnopf, 2 * kKnopf,
-                                   QPen(farbe), QBrush(markiert ? rot : QColor(40, 130, 40)));
+      // A leaf's dot keeps its size on screen at any zoom, so a fitted large tree still
+      // shows its leaves and their tooltips.
+      auto* e = szene_->addEllipse(-kKnopf, -kKnopf, 2 * kKnopf, 2 * kKnopf, QPen(farbe),
+                                   QBrush(markiert ? rot : QColor(40, 130, 40)));
+      e->setPos(m);
+      e->setFlag(QGraphicsItem::ItemIgnoresTransformations);
       QStringList toolTip;
       for (const int i : n.zeilen) {
         const grafik::Codezeile& z = zeilen[static_cast<std::size_t>(i)];
-        toolTip << qs(z.symbol) + QStringLiteral(": p = ") + qs(grafik::zahlText(z.p)) +
+        toolTip << qs(z.symbol) + QStringLiteral(": p = ") + qs(grafik::gewichtText(z.p)) +
                        QStringLiteral(", Wort ") +
                        (z.wort.empty() ? QStringLiteral("(leer)") : qs(z.wort));
       }
@@ -375,11 +344,11 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const grafik::Codezeile& z = zeilen[i];
     const grafik::Knoten& n = baum.knoten[static_cast<std::size_t>(baum.knotenVon[i])];
-    const QColor farbe = n.konflikt && !teil ? rot : QColor(Qt::black);
+    const QColor farbe = n.konflikt && !teil ? rot : schwarz;
     const QPointF m = ort(versatz + baum.xVon[i], n.tiefe);
     if (quer_) {
       // One line to the right of the leaf; a word ending at an inner node, above it.
-      const QString zeile = qs(z.symbol) + QStringLiteral("   ") + qs(grafik::zahlText(z.p)) +
+      const QString zeile = qs(z.symbol) + QStringLiteral("   ") + qs(grafik::gewichtText(z.p)) +
                             QStringLiteral("   ") + fm.elidedText(qs(z.wort), Qt::ElideMiddle, 240);
       const double x = n.kinder.empty() ? m.x() + kKnopf + 6 : m.x() + 6;
       const double y = n.kinder.empty() ? m.y() - fm.height() / 2.0 : m.y() - 1.5 * fm.height();
@@ -389,7 +358,7 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
     const double textBreite = slot_ - 6;
     const QString texte[] = {
         fm.elidedText(qs(z.symbol), Qt::ElideMiddle, static_cast<int>(textBreite)),
-        qs(grafik::zahlText(z.p)),
+        qs(grafik::gewichtText(z.p)),
         fm.elidedText(qs(z.wort), Qt::ElideMiddle, static_cast<int>(textBreite))};
     // A word ending at an inner node (no prefix code) is labelled above that node.
     double y = n.kinder.empty() ? m.y() + kKnopf + 4 : m.y() - 3 * fm.height() - 14;

@@ -1,6 +1,7 @@
 // The page "Codebaum" of the picture window: the tree of the current code with its
-// figures, and the replay of its steps. It paints the model's code page and the forests
-// that src/grafik computes for each step; it builds and checks no code itself.
+// figures, and the replay of its steps. It paints the lab model's code page and the
+// forest that src/grafik lays out for the step shown; its step buttons go to the lab
+// session as commands. Zoom and scrolling are the view's own.
 #pragma once
 
 #include <QGraphicsView>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "grafik/modell.h"
+#include "grafik/labormodell.h"
 #include "grafik/wald.h"
 
 class QAbstractButton;
@@ -51,32 +52,31 @@ class CodebaumSeite final : public QWidget {
  public:
   explicit CodebaumSeite(QWidget* parent = nullptr);
 
-  // Paints the code anew unless it is the one shown already; true when it did. No code
-  // (none is current): a sentence, no tree and no figures.
-  bool zeichnen(const std::optional<grafik::Codebild>& code);
+  enum class Aktion { Zurueck, Vor, Alle };
+  // Called with the step button the user pressed.
+  void beiAktion(std::function<void(Aktion)> f) { aktion_ = std::move(f); }
+
+  // Paints the page unless it shows the same already; true when it did. A new code opens
+  // at 100 % on the root; a step whose forest is wider than the view is fitted into it.
+  bool zeichnen(const grafik::Codebaumseite& seite);
   // The whole tree alone, labels included, at twice the screen's resolution (less only
   // where the picture would exceed 16384 pixels on a side).
   QImage bild();
 
-  // Replay: the forest after step k of the recorded steps; "all" is the full code.
-  void schrittZurueck();
-  void schrittVor();
-  void alleSchritte();
-  int schritt() const { return static_cast<int>(schritt_); }
-  int schrittAnzahl() const;
+  int schritt() const { return stand_.schritt; }
+  int schrittAnzahl() const { return stand_.schritte; }
   // The view at 100 % on the root, as a new code opens.
   void aufWurzel();
 
   // Read-outs for tests and tools.
   int blattAnzahl() const { return blaetter_; }  // leaves that carry a word
   int knotenAnzahl() const { return knoten_; }
-  // Draws the edges of the path `pfad` (digits from the root) thick; "" draws none.
-  void pfadHervorheben(const std::string& pfad);
   int hervorgehobeneKanten() const { return hervorgehoben_; }
   bool beschriftet() const { return beschriftet_; }  // labels shown (not only dots)
   QString hinweis() const;                           // the sentence shown instead of a tree
   QPointF wurzel() const { return wurzel_; }         // where the root is drawn (scene)
-  const std::optional<grafik::Codebild>& code() const { return code_; }
+  const std::optional<grafik::Codebild>& code() const { return stand_.code; }
+  QString schrittSatz() const;  // the sentence of the step shown
   QGroupBox* kennzahlenKasten() const { return kasten_; }
   TreeView* ansicht() const { return ansicht_; }
   QAbstractButton* knopfZurueck() const { return zurueck_; }
@@ -93,10 +93,9 @@ class CodebaumSeite final : public QWidget {
   void knoepfeSetzen();
   void lesbarkeitAnpassen();
 
-  std::optional<grafik::Codebild> code_;
+  grafik::Codebaumseite stand_;
   bool gezeichnet_ = false;
-  std::size_t schritt_ = 0;
-  std::string pfad_;
+  std::function<void(Aktion)> aktion_;
   int hervorgehoben_ = 0;
   int blaetter_ = 0;
   int knoten_ = 0;
@@ -120,6 +119,7 @@ class CodebaumSeite final : public QWidget {
   QLabel* warnung_ = nullptr;  // red note under the figures: no prefix code
   QString hinweis_;            // the sentence shown instead of a tree
   std::array<QLabel*, 7> werte_{};
+  std::array<QLabel*, 7> namen_{};
 };
 
 }  // namespace el::qt

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "erweiterung/erweiterungsbild.h"
+#include "grafik/labormodell.h"
 
 class QLabel;
 class QPushButton;
@@ -25,11 +25,11 @@ class ErweiterungSeite final : public QWidget {
  public:
   explicit ErweiterungSeite(QWidget* parent = nullptr);
 
-  // Paints the figures; `hoechstesK` is the largest k of the entry (below 2: none), and
-  // `eingabeMoeglich` whether the program accepts entries now (its menu "Grafik" shown).
-  void zeichnen(const erweiterung::Erweiterungsbild& b, int hoechstesK, bool eingabeMoeglich);
-  // Called with k when the user chooses "Erweiterung k".
-  void beiErweiterung(std::function<void(int)> f) { erweitern_ = std::move(f); }
+  // Paints the page unless it shows the same already; true when it did.
+  bool zeichnen(const grafik::Erweiterungsseite& seite);
+  // The user chose k in the box, or pressed "Erweiterung k".
+  void beiK(std::function<void(int)> f) { k_ = std::move(f); }
+  void beiErweiterung(std::function<void()> f) { erweitern_ = std::move(f); }
   // The chart alone at twice the screen's resolution.
   QImage bild() const;
 
@@ -45,8 +45,10 @@ class ErweiterungSeite final : public QWidget {
   QSpinBox* kWahl_ = nullptr;
   QPushButton* erweitern_knopf_ = nullptr;
   QPushButton* kopieren_ = nullptr;
-  std::string tabellenText_;
-  std::function<void(int)> erweitern_;
+  grafik::Erweiterungsseite stand_;
+  bool gezeichnet_ = false;
+  std::function<void(int)> k_;
+  std::function<void()> erweitern_;
 };
 
 }  // namespace el::qt

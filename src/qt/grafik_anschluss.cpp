@@ -20,7 +20,13 @@ class Nutzerweg final : public EventSink {
 }  // namespace
 
 GrafikAnschluss::GrafikAnschluss(Hauptfenster& logik, QtWindow& haupt)
-    : logik_(logik), haupt_(haupt) {
+    : logik_(logik),
+      haupt_(haupt),
+      labor_(logik.sitzung(), logik.code(), [&logik] { return logik.eingabeMoeglich(); }) {
+  labor_.eingabewegSetzen([this](const std::string& zeilen) {
+    Nutzerweg weg(haupt_);
+    eingebenUndAnnehmen(weg, logik_.view(), zeilen);
+  });
   connect(&haupt, &QtWindow::grafikAngefordert, this, [this] { oeffnen(); });
   // One refresh point per event: after the handler (and the report) ran to completion.
   logik.nachJedemEreignis([this] {
@@ -33,15 +39,7 @@ GrafikAnschluss::~GrafikAnschluss() {
 }
 
 GrafikFenster& GrafikAnschluss::oeffnen() {
-  if (!fenster_) {
-    fenster_ = std::make_unique<GrafikFenster>(logik_, haupt_);
-    // Entries of the picture window enter lines as a user does, through the handlers.
-    fenster_->beiEingabe([this](const std::string& zeilen) {
-      if (!logik_.eingabeMoeglich()) return;
-      Nutzerweg weg(haupt_);
-      eingebenUndAnnehmen(weg, logik_.view(), zeilen);
-    });
-  }
+  if (!fenster_) fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
   fenster_->oeffnen();
   return *fenster_;
 }

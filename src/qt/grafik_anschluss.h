@@ -1,11 +1,14 @@
-// Connects the picture window "Grafik" to the main window: creates it on the first
-// choice of the menu entry "Grafik" (so the program starts without it), opens it on
-// every later choice, and lets it follow the state after every event.
+// Connects the picture window "Grafik" to the main window: holds the lab session from the
+// start (its choices live while the window is closed), creates the window on the first
+// choice of the menu entry "Grafik", opens it on every later choice, and lets it follow
+// the state once after every outermost event. The lab's entries run as the main window's
+// own events, through the Qt window's forward, so the focus rules run as after a click.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
+#include "grafik/grafik_sitzung.h"
 #include "window/hauptfenster.h"
 
 namespace el::qt {
@@ -25,10 +28,12 @@ class GrafikAnschluss final : public QObject {
   GrafikFenster& oeffnen();
   // The window, or nullptr before it was first opened.
   GrafikFenster* fenster() const { return fenster_.get(); }
+  grafik::GrafikSitzung& labor() { return labor_; }
 
  private:
   Hauptfenster& logik_;
   QtWindow& haupt_;
+  grafik::GrafikSitzung labor_;
   std::unique_ptr<GrafikFenster> fenster_;
 };
 

@@ -3,21 +3,20 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "erweiterung/erweiterung.h"
-#include "erweiterung/erweiterungsbild.h"
-#include "erweiterung/kennlinie.h"
-#include "grafik/aktueller_code.h"
 #include "grafik/fensterplatz.h"
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
 #include "qt/nachricht_seite.h"
+#include "qt/qstring.h"
 #include "qt/qt_window.h"
 #include "qt/verteilung_seite.h"
 
@@ -32,8 +31,8 @@ grafik::Rechteck rechteck(const QRect& r) {
 
 }  // namespace
 
-GrafikFenster::GrafikFenster(const Hauptfenster& logik, QtWindow& haupt)
-    : QWidget(nullptr, Qt::Window), logik_(logik), haupt_(haupt) {
+GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
+    : QWidget(nullptr, Qt::Window), labor_(labor), haupt_(haupt) {
   setWindowTitle(QStringLiteral("Grafik"));
   setWindowIcon(haupt.windowIcon());
   // Closing the main window ends the program even while this window is open.
@@ -41,33 +40,13 @@ GrafikFenster::GrafikFenster(const Hauptfenster& logik, QtWindow& haupt)
   seiten_ = new QTabWidget(this);
   verteilung_ = new VerteilungSeite(seiten_);
   codebaum_ = new CodebaumSeite(seiten_);
-  seiten_->addTab(verteilung_, QStringLiteral("Verteilung"));
-  seiten_->addTab(codebaum_, QStringLiteral("Codebaum"));
   erweiterung_ = new ErweiterungSeite(seiten_);
-  seiten_->addTab(erweiterung_, QStringLiteral("Erweiterung"));
   nachricht_ = new NachrichtSeite(seiten_);
-  seiten_->addTab(nachricht_, QStringLiteral("Nachricht"));
-  // A step read back shows its path in the code tree.
-  nachricht_->beiPfad([this](const std::string& pfad) { codebaum_->pfadHervorheben(pfad); });
-  erweiterung_->beiErweiterung([this](int k) {
-    const Sitzung& s = logik_.sitzung();
-    if (!eingeben_ || k < 2 || k > erweiterung::hoechstesK(s.Letzter + 1)) return;
-    // The same bound as one line of a driver session, so that a session can enter what
-    // the window enters.
-    constexpr std::uint64_t kGrenze = std::uint64_t{64} << 20;
-    const std::optional<std::string> zeilen = erweiterung::erweiterungsZeilen(s, k, kGrenze);
-    if (!zeilen) {
-      QMessageBox::warning(
-          this, QStringLiteral("Erweiterung"),
-          QStringLiteral("Die %1. Erweiterung ist zu groß: ihre Zeilen wären %2 MB lang, "
-                         "erlaubt sind %3 MB.")
-              .arg(k)
-              .arg(static_cast<double>(erweiterung::zeilenGroesse(s, k)) / 1e6, 0, 'f', 1)
-              .arg(static_cast<double>(kGrenze) / 1e6, 0, 'f', 1));
-      return;
-    }
-    eingeben_(*zeilen);
-  });
+  const QWidget* seiten[] = {verteilung_, codebaum_, erweiterung_, nachricht_};
+  for (const grafik::Seite s : grafik::kSeiten) {
+    seiten_->addTab(const_cast<QWidget*>(seiten[static_cast<int>(s)]),
+                    qs(std::string(grafik::seitenName(s))));
+  }
   kopieren_ = new QPushButton(QStringLiteral("Bild kopieren"), this);
   kopieren_->setToolTip(
       QStringLiteral("Die Zeichnung der aktuellen Seite in doppelter Auflösung in die "
@@ -85,7 +64,32 @@ GrafikFenster::GrafikFenster(const Hauptfenster& logik, QtWindow& haupt)
   l->addLayout(unten);
   resize(kWunschBreite, kWunschHoehe);
 
-  connect(seiten_, &QTabWidget::currentChanged, this, [this] { aktuelleSeiteZeichnen(); });
+  // Every action of a page is a command of the lab session.
+  connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) {
+    if (i < 0 || i >= static_cast<int>(grafik::kSeiten.size())) return;
+    befehl([this, i] { return labor_.seite(grafik::kSeiten[static_cast<std::size_t>(i)]); });
+  });
+  codebaum_->beiAktion([this](CodebaumSeite::Aktion a) {
+    befehl([this, a] {
+      switch (a) {
+        case CodebaumSeite::Aktion::Zurueck:
+          return labor_.schrittZurueck();
+        case CodebaumSeite::Aktion::Vor:
+          return labor_.schrittVor();
+        case CodebaumSeite::Aktion::Alle:
+          break;
+      }
+      return labor_.alleSchritte();
+    });
+  });
+  nachricht_->beiNachricht(
+      [this](const std::string& t) { befehl([this, t] { return labor_.nachricht(t); }); });
+  nachricht_->beiDecodieren(
+      [this](const std::string& z) { befehl([this, z] { return labor_.decodieren(z); }); });
+  nachricht_->beiLeseschritt(
+      [this](int n) { befehl([this, n] { return labor_.leseschritt(n); }); });
+  erweiterung_->beiK([this](int k) { befehl([this, k] { return labor_.kWaehlen(k); }); });
+  erweiterung_->beiErweiterung([this] { befehl([this] { return labor_.erweitern(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
     AusTextDialog& d = ausText();
@@ -93,17 +97,48 @@ GrafikFenster::GrafikFenster(const Hauptfenster& logik, QtWindow& haupt)
     d.raise();
     d.activateWindow();
   });
+  // Esc and Ctrl+W close the window, as they close other secondary windows (and the
+  // platform's own key for closing, where it is another one).
+  QList<QKeySequence> tasten{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close)) {
+    if (!tasten.contains(k)) tasten << k;
+  }
+  for (const QKeySequence& k : tasten) {
+    auto* kurz = new QShortcut(k, this);
+    connect(kurz, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
-GrafikFenster::~GrafikFenster() = default;
+GrafikFenster::~GrafikFenster() {
+  if (codierer_.joinable()) codierer_.join();
+}
+
+void GrafikFenster::codierenStarten() {
+  if (codierer_.joinable()) return;  // the next one starts when this one has reported
+  std::optional<grafik::NachrichtAuftrag> a = labor_.nachrichtAuftragNehmen();
+  if (!a) return;
+  codierer_ = std::thread([this, a = std::move(*a)] {
+    auto bild = std::make_shared<nachricht::Nachrichtbild>(a.ausfuehren());
+    QMetaObject::invokeMethod(
+        this,
+        [this, n = a.nummer(), bild] {
+          codierer_.join();
+          labor_.nachrichtFertig(n, std::move(*bild));
+          if (isVisible() && befehle_ == 0) {
+            zeichnen();  // starts the next job, if one is due
+          } else {
+            codierenStarten();
+          }
+        },
+        Qt::QueuedConnection);
+  });
+}
 
 AusTextDialog& GrafikFenster::ausText() {
   if (ausText_ == nullptr) {
-    ausText_ = new AusTextDialog(this);
-    ausText_->eingabeErlauben(logik_.eingabeMoeglich());
-    ausText_->beiUebernehmen([this](const std::string& zeilen) {
-      if (eingeben_) eingeben_(zeilen);
-    });
+    ausText_ = new AusTextDialog(labor_.ausText(), this);
+    ausText_->eingabeErlauben(modell_.eingabe);
+    ausText_->beiUebernehmen([this] { befehl([this] { return labor_.ausTextUebernehmen(); }); });
   }
   return *ausText_;
 }
@@ -137,14 +172,23 @@ void GrafikFenster::oeffnen() {
 }
 
 void GrafikFenster::aktualisieren() {
-  // Hidden: nothing to draw now; showEvent draws the current state.
-  if (!isVisible()) return;
-  aktuelleSeiteZeichnen();
+  // Hidden: nothing to draw now; showEvent draws the current state. Inside a command of
+  // the window: it draws once when the command is done.
+  if (!isVisible() || befehle_ > 0) return;
+  zeichnen();
+}
+
+void GrafikFenster::befehl(const std::function<grafik::Ablehnung()>& f) {
+  ++befehle_;
+  // A refused command changes nothing; the window greys what would be refused.
+  (void)f();
+  --befehle_;
+  if (befehle_ == 0 && isVisible()) zeichnen();
 }
 
 void GrafikFenster::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  aktuelleSeiteZeichnen();
+  zeichnen();
 }
 
 void GrafikFenster::hideEvent(QHideEvent* e) {
@@ -153,45 +197,51 @@ void GrafikFenster::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
 }
 
-void GrafikFenster::aktuelleSeiteZeichnen() {
-  modell_ = grafik::grafikModell(logik_.sitzung(), logik_.code());
-  if (ausText_ != nullptr) ausText_->eingabeErlauben(logik_.eingabeMoeglich());
-  // Only the page in front; the other one catches up when it is chosen.
+void GrafikFenster::zeichnen() {
+  modell_ = labor_.modell();
+  codierenStarten();
+  if (ausText_ != nullptr) ausText_->eingabeErlauben(modell_.eingabe);
+  {
+    const QSignalBlocker still(seiten_);
+    seiten_->setCurrentIndex(static_cast<int>(modell_.seite));
+  }
+  kopieren_->setEnabled(modell_.bild.has_value());
+  // Only the page in front; the others catch up when they are chosen.
   bool neu = false;
-  if (seiten_->currentWidget() == verteilung_) {
-    neu = verteilung_->zeichnen(modell_.verteilung);
-  } else if (seiten_->currentWidget() == codebaum_) {
-    neu = codebaum_->zeichnen(modell_.code);
-  } else if (seiten_->currentWidget() == nachricht_) {
-    // The words of the current code; the page keeps its texts while they stay the same.
-    std::optional<nachricht::Wortliste> worte;
-    if (const auto code = grafik::aktuellerCode(logik_.sitzung(), logik_.code())) {
-      worte = nachricht::wortliste(logik_.sitzung(), code->zweige);
-    }
-    if (!worteGesetzt_ || worte != worte_) {
-      worte_ = std::move(worte);
-      worteGesetzt_ = true;
-      nachricht_->setzen(worte_);
-      neu = true;
-    }
-  } else {
-    // Computed again only when the list changed.
-    const Sitzung& s = logik_.sitzung();
-    erweiterung_->zeichnen(erweiterung::erweiterungsbild(kennlinien_.kennlinie(s)),
-                           erweiterung::hoechstesK(s.Letzter + 1),
-                           static_cast<bool>(eingeben_) && logik_.eingabeMoeglich());
-    neu = true;
+  switch (modell_.seite) {
+    case grafik::Seite::Verteilung:
+      neu = verteilung_->zeichnen(modell_.verteilung);
+      break;
+    case grafik::Seite::Codebaum:
+      neu = codebaum_->zeichnen(modell_.codebaum);
+      break;
+    case grafik::Seite::Erweiterung:
+      neu = erweiterung_->zeichnen(modell_.erweiterung);
+      break;
+    case grafik::Seite::Nachricht:
+      neu = nachricht_->zeichnen(modell_.nachricht);
+      break;
   }
   if (neu) ++neuGezeichnet_;
 }
 
 QImage GrafikFenster::bild() const {
-  if (seiten_->currentWidget() == verteilung_) return verteilung_->bild();
-  if (seiten_->currentWidget() == erweiterung_) return erweiterung_->bild();
-  return codebaum_->bild();
+  if (!modell_.bild) return {};
+  switch (*modell_.bild) {
+    case grafik::Seite::Verteilung:
+      return verteilung_->bild();
+    case grafik::Seite::Erweiterung:
+      return erweiterung_->bild();
+    case grafik::Seite::Codebaum:
+      return codebaum_->bild();
+    case grafik::Seite::Nachricht:
+      break;
+  }
+  return {};
 }
 
 void GrafikFenster::bildKopieren() {
+  if (labor_.bildKopieren()) return;
   QGuiApplication::clipboard()->setImage(bild());
 }
 

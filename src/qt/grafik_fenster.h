@@ -1,8 +1,7 @@
 // The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung" and
-// "Nachricht"
-// painted from the picture model, rebuilt after every event while the window is visible,
-// and "Bild kopieren". It reads the logic; its entries that write into the input pane
-// ("Erweiterung k") go through the callback its owner gives, never past the handlers.
+// "Nachricht" painted from the lab session's model, and "Bild kopieren". Every user action
+// goes to the session as a command; the window repaints once when the outermost command
+// or event has run. Esc and Ctrl+W close it.
 #pragma once
 
 #include <QImage>
@@ -10,12 +9,10 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <string>
+#include <thread>
 
-#include "erweiterung/kennlinie.h"
-#include "grafik/modell.h"
-#include "nachricht/wortliste.h"
-#include "window/hauptfenster.h"
+#include "grafik/grafik_sitzung.h"
+#include "grafik/labormodell.h"
 
 class QPushButton;
 class QTabWidget;
@@ -33,33 +30,35 @@ class GrafikFenster final : public QWidget {
   Q_OBJECT
 
  public:
-  // `logik` and `haupt` must outlive the window.
-  GrafikFenster(const Hauptfenster& logik, QtWindow& haupt);
+  // `labor` and `haupt` must outlive the window.
+  GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt);
   ~GrafikFenster() override;
 
   // Shows the window (beside the main window the first time, later where the user left
   // it, always inside the screen) and brings it to the front.
   void oeffnen();
-  // The state may have changed: rebuilds the model and repaints the page in front if
-  // the window is visible; a hidden window catches up when it is shown.
+  // The state may have changed: repaints the page in front if the window is visible and
+  // no command of its own is running; a hidden window catches up when it is shown.
   void aktualisieren();
+  // Runs a command of the lab session as a user action, then repaints once.
+  void befehl(const std::function<grafik::Ablehnung()>& f);
   // The drawing of the page in front alone (the whole tree or chart) at twice the
-  // screen's resolution or more.
+  // screen's resolution or more; a null image on a page without a picture.
   QImage bild() const;
-  // bild() on the clipboard.
+  // bild() on the clipboard; nothing on a page without a picture.
   void bildKopieren();
 
-  // Entry lines to be entered and accepted by the program's own handlers.
-  void beiEingabe(std::function<void(const std::string&)> f) { eingeben_ = std::move(f); }
-
-  const grafik::GrafikModell& modell() const { return modell_; }
+  const grafik::Labormodell& modell() const { return modell_; }
   QTabWidget* seiten() const { return seiten_; }
   VerteilungSeite* verteilung() const { return verteilung_; }
   CodebaumSeite* codebaum() const { return codebaum_; }
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
+  QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
+  // Whether the message's coding job runs or is due.
+  bool arbeitet() const { return codierer_.joinable() || !modell_.nachricht.codiert; }
   // How many times a page really repainted (for tests and the benchmark).
   int neuGezeichnet() const { return neuGezeichnet_; }
 
@@ -68,26 +67,26 @@ class GrafikFenster final : public QWidget {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void aktuelleSeiteZeichnen();
+  void zeichnen();
+  // Runs the message's coding job, if one is due and none runs, in a worker thread.
+  void codierenStarten();
 
-  const Hauptfenster& logik_;
+  grafik::GrafikSitzung& labor_;
   QtWindow& haupt_;
-  grafik::GrafikModell modell_;
+  grafik::Labormodell modell_;
   QTabWidget* seiten_ = nullptr;
   VerteilungSeite* verteilung_ = nullptr;
   CodebaumSeite* codebaum_ = nullptr;
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
-  erweiterung::Kennlinienspeicher kennlinien_;  // the extension's figures of the last list
-  std::optional<nachricht::Wortliste> worte_;   // what the page "Nachricht" codes with
-  bool worteGesetzt_ = false;
-  std::function<void(const std::string&)> eingeben_;
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;
   std::optional<QRect> verlassen_;  // frame where the user left the window
   bool platziert_ = false;
+  int befehle_ = 0;  // commands running, nested ones included
   int neuGezeichnet_ = 0;
+  std::thread codierer_;  // the message's coding job; one at a time
 };
 
 }  // namespace el::qt

@@ -8,12 +8,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "grafik/aus_text_quelle.h"
 #include "qt/qstring.h"
 #include "qt/text_feld.h"
 
@@ -25,18 +24,10 @@ const char* shadeColour(int schattierung) {
   return schattierung < 0 ? "#f6c6c6" : schattierung == 0 ? "#dce8f7" : "#fbe5c8";
 }
 
+// The message goes on once typing pauses this long.
 constexpr int kTippPauseMs = 300;
-// Pieces drawn with their words; a longer message shows its start (the figures count all).
-constexpr std::size_t kGezeigteAbschnitte = 2000;
 
 }  // namespace
-
-// A coded message and its drawing, built in the worker thread.
-struct NachrichtSeite::Codiert {
-  nachricht::Nachrichtbild bild;
-  QString stuecke;
-  QString strom;
-};
 
 NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
@@ -44,25 +35,22 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   auto* feld = new TextFeld(this);
   eingabe_ = feld;
   eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
-  // A paste too long to lay out quickly is coded without going into the pane.
-  feld->beiEinfuegen([this](const QString& t) {
-    std::string text = t.toStdString();
-    if (text.size() <= grafik::kHoechstensImFeld) return false;
-    langeNachricht_ = std::move(text);
-    {
-      const QSignalBlocker b(eingabe_);
-      eingabe_->clear();
-    }
-    eingabe_->setPlaceholderText(
-        QStringLiteral("Eingefügte Nachricht von %1 Bytes, zu lang für das Feld; sie wird "
-                       "codiert. Tippen ersetzt sie.")
-            .arg(langeNachricht_.size()));
-    codieren();
-    return true;
-  });
   eingabe_->setMaximumHeight(80);
   // Wrapping a long pasted line costs seconds on every change; it scrolls instead.
   eingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A paste too long to lay out quickly goes on at once without entering the pane; the
+  // model then says so in the pane.
+  feld->beiEinfuegen([this](const QString& t) {
+    std::string text = t.toStdString();
+    if (text.size() <= grafik::kHoechstensImFeld) return false;
+    tippPause_->stop();
+    {
+      const QSignalBlocker still(eingabe_);
+      eingabe_->clear();
+    }
+    if (nachricht_) nachricht_(text);
+    return true;
+  });
   stuecke_ = new QTextBrowser(this);
   ziffern_ = new QTextBrowser(this);
   zusammenfassung_ = new QLabel(this);
@@ -105,125 +93,90 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   tippPause_->setInterval(kTippPauseMs);
   connect(eingabe_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
   connect(tippPause_, &QTimer::timeout, this, [this] {
-    if (!langeNachricht_.empty()) {
-      langeNachricht_.clear();
-      eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
-    }
-    codieren();
+    if (nachricht_) nachricht_(eingabe_->toPlainText().toStdString());
   });
-  connect(decodieren_, &QPushButton::clicked, this, [this] { decodieren(); });
-  connect(ziffernEingabe_, &QLineEdit::returnPressed, this, [this] { decodieren(); });
+  const auto lesen = [this] {
+    if (decodieren_f_) decodieren_f_(ziffernEingabe_->text().toStdString());
+  };
+  connect(decodieren_, &QPushButton::clicked, this, lesen);
+  connect(ziffernEingabe_, &QLineEdit::returnPressed, this, lesen);
   connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
-    if (!pfad_) return;
-    pfad_(i >= 0 && static_cast<std::size_t>(i) < lese_.schritte.size()
-              ? lese_.schritte[static_cast<std::size_t>(i)].pfad
-              : std::string());
+    if (leseschritt_) leseschritt_(i + 1);
   });
-  setzen(std::nullopt);
+  zeichnen(stand_);
 }
 
-void NachrichtSeite::setzen(const std::optional<nachricht::Wortliste>& liste) {
-  liste_ = liste;
-  const bool da = liste_.has_value();
-  hinweis_->setText(da ? QStringLiteral("Die Nachricht wird mit dem aktuellen Code codiert.")
-                       : QStringLiteral("Kein aktueller Code: eine Codierungsart wählen."));
+bool NachrichtSeite::zeichnen(const grafik::Nachrichtseite& seite) {
+  if (gezeichnet_ && seite == stand_) return false;
+  stand_ = seite;
+  gezeichnet_ = true;
+  hinweis_->setText(qs(stand_.hinweis));
   for (QWidget* w : std::initializer_list<QWidget*>{eingabe_, ziffernEingabe_, decodieren_}) {
-    w->setEnabled(da);
+    w->setEnabled(stand_.aktiv);
   }
-  codieren();
-  decodieren();
-}
-
-NachrichtSeite::~NachrichtSeite() {
-  if (arbeiter_.joinable()) arbeiter_.join();
-}
-
-void NachrichtSeite::codieren() {
-  tippPause_->stop();
-  if (arbeiter_.joinable()) {
-    faellig_ = true;  // codes again with the newest text when the running one is done
-    return;
-  }
-  faellig_ = false;
-  std::string nachricht =
-      langeNachricht_.empty() ? eingabe_->toPlainText().toStdString() : langeNachricht_;
-  arbeiter_ = std::thread([this, liste = liste_, text = std::move(nachricht)] {
-    auto c = std::make_shared<Codiert>();
-    c->bild = liste ? nachricht::nachrichtbild(*liste, text) : nachricht::Nachrichtbild{};
-    // Each piece: its text above its word, shaded; unknown characters red with a "?".
-    std::size_t n = 0;
-    for (const nachricht::Abschnitt& a : c->bild.abschnitte) {
-      if (++n > kGezeigteAbschnitte) {
-        c->stuecke += QStringLiteral("…");
-        c->strom += QStringLiteral("…");
-        break;
-      }
-      const QString colour = QString::fromLatin1(shadeColour(a.schattierung));
-      const QString wort = a.schattierung < 0 ? QStringLiteral("?") : qs(a.wort).toHtmlEscaped();
-      c->stuecke +=
-          QStringLiteral(
-              "<span style=\"background:%1\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>&nbsp;</span> ")
-              .arg(colour, qs(a.text).toHtmlEscaped(), wort);
-      if (a.schattierung >= 0) {
-        c->strom +=
-            QStringLiteral("<span style=\"background:%1\">%2</span>").arg(colour, qs(a.wort));
-      }
+  // What the user typed stays as typed; the model only follows it, once typing pauses.
+  eingabe_->setPlaceholderText(stand_.textStattFeld.empty()
+                                   ? QStringLiteral("Nachricht eingeben oder einfügen")
+                                   : qs(stand_.textStattFeld));
+  if (!tippPause_->isActive()) {
+    const QSignalBlocker still(eingabe_);
+    if (eingabe_->toPlainText().toStdString() != stand_.nachricht) {
+      eingabe_->setPlainText(qs(stand_.nachricht));
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, c] {
-          arbeiter_.join();
-          if (faellig_) {
-            codieren();  // the result is stale
-          } else {
-            zeigen(*c);
-          }
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void NachrichtSeite::zeigen(const Codiert& c) {
-  bild_ = c.bild;
-  stuecke_->setHtml(c.stuecke);
-  ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + c.strom +
+  }
+  // Each piece: its text above its word, shaded; unknown characters red with a "?".
+  QString html;
+  QString strom;
+  for (const grafik::Nachrichtenstueck& a : stand_.stuecke) {
+    const QString colour = QString::fromLatin1(shadeColour(a.schattierung));
+    html += QStringLiteral(
+                "<span style=\"background:%1;color:#000000\">&nbsp;<b>%2</b><sub>&nbsp;%3</sub>"
+                "&nbsp;</span> ")
+                .arg(colour, qs(a.text).toHtmlEscaped(), qs(a.wort).toHtmlEscaped());
+    if (a.schattierung >= 0) {
+      strom += QStringLiteral("<span style=\"background:%1;color:#000000\">%2</span>")
+                   .arg(colour, qs(a.wort));
+    }
+  }
+  if (stand_.gekuerzt) {
+    html += QStringLiteral("…");
+    strom += QStringLiteral("…");
+  }
+  stuecke_->setHtml(html);
+  ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + strom +
                     QStringLiteral("</tt>"));
-  zusammenfassung_->setText(bild_.abschnitte.empty() ? QString() : qs(bild_.zusammenfassung));
-}
+  zusammenfassung_->setText(qs(stand_.zusammenfassung));
 
-void NachrichtSeite::decodieren() {
-  const std::string ziffern = ziffernEingabe_->text().toStdString();
-  lese_ =
-      liste_ && !ziffern.empty() ? nachricht::lesebild(*liste_, ziffern) : nachricht::Lesebild{};
-  schritte_->clear();
-  int i = 0;
-  for (const nachricht::Leseschritt& s : lese_.schritte) {
-    auto* eintrag =
-        new QListWidgetItem(QStringLiteral("%1. %2 \u2192 %3%4")
-                                .arg(++i)
-                                .arg(qs(s.pfad), qs(s.symbol))
-                                .arg(s.mehrdeutig ? QStringLiteral("  (mehrdeutig)") : QString()),
-                            schritte_);
-    if (s.mehrdeutig) eintrag->setForeground(QColor(190, 0, 0));
+  {
+    const QSignalBlocker still(schritte_);
+    schritte_->clear();
+    for (const grafik::Leseeintrag& s : stand_.leseschritte) {
+      auto* eintrag = new QListWidgetItem(qs(s.text), schritte_);
+      if (s.mehrdeutig) eintrag->setForeground(QColor(190, 0, 0));
+    }
+    schritte_->setCurrentRow(stand_.leseschritt - 1);
   }
   QString text;
-  if (!lese_.schritte.empty() || lese_.fehler) {
-    text = QStringLiteral("Gelesen: \u00BB") + qs(lese_.text).toHtmlEscaped() +
+  if (!stand_.leseschritte.empty() || !stand_.fehler.empty()) {
+    text = QStringLiteral("Gelesen: \u00BB") + qs(stand_.text).toHtmlEscaped() +
            QStringLiteral("\u00AB");
-    if (!lese_.rest.empty()) {
-      text += QStringLiteral("<br>Rest: ") + qs(lese_.rest).toHtmlEscaped();
-    }
-    if (lese_.fehler) {
+    if (!stand_.rest.empty())
+      text += QStringLiteral("<br>Rest: ") + qs(stand_.rest).toHtmlEscaped();
+    if (!stand_.fehler.empty()) {
       text += QStringLiteral("<br><span style=\"color:#b00000\">") +
-              qs(*lese_.fehler).toHtmlEscaped() + QStringLiteral("</span>");
+              qs(stand_.fehler).toHtmlEscaped() + QStringLiteral("</span>");
     }
   }
   ergebnis_->setText(text);
-  if (pfad_) pfad_(std::string());
+  return true;
 }
 
 QString NachrichtSeite::zusammenfassung() const {
   return zusammenfassung_->text();
+}
+
+bool NachrichtSeite::arbeitet() const {
+  return tippPause_->isActive() || !stand_.codiert;
 }
 
 QString NachrichtSeite::leseergebnis() const {

@@ -2,18 +2,17 @@
 // current code (its pieces with their words, the digit stream shaded symbol by symbol,
 // its length against n·H and a block code, unknown characters marked), and a digit
 // string is read back step by step; choosing a step highlights its path in the tree of
-// the page "Codebaum". The data comes from the page builders of src/nachricht.
+// the page "Codebaum". It paints the lab model's page; what the user types (once typing
+// pauses), reads and chooses goes to the lab session as commands. The pane does not wrap,
+// and a paste too long for it goes on without entering it.
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "nachricht/nachrichtbild.h"
-#include "nachricht/wortliste.h"
+#include "grafik/labormodell.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,33 +29,28 @@ class NachrichtSeite final : public QWidget {
 
  public:
   explicit NachrichtSeite(QWidget* parent = nullptr);
-  ~NachrichtSeite() override;
 
-  // The words of the current code, or nothing while no code is current.
-  void setzen(const std::optional<nachricht::Wortliste>& liste);
-  // Called with the path of the chosen step ("" when none), for the code tree.
-  void beiPfad(std::function<void(const std::string&)> f) { pfad_ = std::move(f); }
+  // Paints the page unless it shows the same already; true when it did.
+  bool zeichnen(const grafik::Nachrichtseite& seite);
+  // The user's actions: the message typed, "Decodieren" on a digit string, a read step
+  // chosen (1 up; 0: none).
+  void beiNachricht(std::function<void(const std::string&)> f) { nachricht_ = std::move(f); }
+  void beiDecodieren(std::function<void(const std::string&)> f) { decodieren_f_ = std::move(f); }
+  void beiLeseschritt(std::function<void(int)> f) { leseschritt_ = std::move(f); }
 
   QPlainTextEdit* eingabe() const { return eingabe_; }
   QLineEdit* ziffernEingabe() const { return ziffernEingabe_; }
   QPushButton* knopfDecodieren() const { return decodieren_; }
   QListWidget* schritte() const { return schritte_; }
-  const nachricht::Nachrichtbild& bild() const { return bild_; }
-  const nachricht::Lesebild& lesebild() const { return lese_; }
+  const grafik::Nachrichtseite& stand() const { return stand_; }
   QString zusammenfassung() const;
   QString leseergebnis() const;
-  // Whether the message is being coded (once typing pauses, in a worker thread).
-  bool arbeitet() const { return arbeiter_.joinable() || faellig_; }
+  // Whether typing has not paused yet or the message shown is not yet coded.
+  bool arbeitet() const;
 
  private:
-  struct Codiert;
-  void codieren();
-  void zeigen(const Codiert& c);
-  void decodieren();
-
-  std::optional<nachricht::Wortliste> liste_;
-  nachricht::Nachrichtbild bild_;
-  nachricht::Lesebild lese_;
+  grafik::Nachrichtseite stand_;
+  bool gezeichnet_ = false;
   QLabel* hinweis_ = nullptr;
   QPlainTextEdit* eingabe_ = nullptr;
   QTextBrowser* stuecke_ = nullptr;
@@ -66,11 +60,10 @@ class NachrichtSeite final : public QWidget {
   QPushButton* decodieren_ = nullptr;
   QListWidget* schritte_ = nullptr;
   QLabel* ergebnis_ = nullptr;
-  std::function<void(const std::string&)> pfad_;
-  QTimer* tippPause_ = nullptr;  // the message is coded once typing pauses
-  std::thread arbeiter_;         // codes the message; one at a time
-  bool faellig_ = false;         // the message or the code changed while it ran
-  std::string langeNachricht_;   // a paste too long for the pane; typing replaces it
+  std::function<void(const std::string&)> nachricht_;
+  std::function<void(const std::string&)> decodieren_f_;
+  std::function<void(int)> leseschritt_;
+  QTimer* tippPause_ = nullptr;  // the message goes on once typing pauses
 };
 
 }  // namespace el::qt

@@ -17,12 +17,6 @@
 #include "qt/qstring.h"
 
 namespace el::qt {
-namespace {
-
-// Up to this many ranks the axis names the symbols; beyond, labels would overlap.
-constexpr int kMaxBeschriftet = 30;
-
-}  // namespace
 
 VerteilungSeite::VerteilungSeite(QWidget* parent) : QWidget(parent) {
   ansicht_ = new QChartView(new QChart, this);
@@ -44,7 +38,7 @@ QString VerteilungSeite::hinweis() const {
   return stapel_->currentWidget() == hinweis_ ? hinweis_->text() : QString();
 }
 
-bool VerteilungSeite::zeichnen(const grafik::Verteilungsbild& v) {
+bool VerteilungSeite::zeichnen(const grafik::Verteilungsseite& v) {
   if (gezeichnet_ && v == stand_) return false;
   stand_ = v;
   gezeichnet_ = true;
@@ -57,20 +51,35 @@ bool VerteilungSeite::zeichnen(const grafik::Verteilungsbild& v) {
   delete alt;
   balken_ = 0;
   punkte_ = 0;
-  logLog_ = v.anpassung.has_value();
+  logLog_ = v.bild.anpassung.has_value();
   // Nothing listed: a sentence instead of empty axes.
-  if (v.balken.empty()) {
-    hinweis_->setText(QStringLiteral("Keine Zeichen gelistet."));
+  if (!v.hinweis.empty()) {
+    hinweis_->setText(qs(v.hinweis));
     stapel_->setCurrentWidget(hinweis_);
     return true;
   }
   stapel_->setCurrentWidget(ansicht_);
   if (logLog_) {
-    logLogZeichnen(*v.anpassung);
+    logLogZeichnen(v);
   } else {
     balkenZeichnen(v);
   }
+  farbenSetzen(neu);
   return true;
+}
+
+void VerteilungSeite::farbenSetzen(QChart* c) const {
+  // The palette's colours, so the chart reads in a light and a dark theme alike.
+  const QPalette& pal = palette();
+  c->setBackgroundBrush(pal.color(QPalette::Base));
+  c->setTitleBrush(pal.color(QPalette::Text));
+  c->legend()->setLabelColor(pal.color(QPalette::Text));
+  for (QAbstractAxis* a : c->axes()) {
+    a->setLabelsColor(pal.color(QPalette::Text));
+    a->setTitleBrush(pal.color(QPalette::Text));
+    a->setLinePenColor(pal.color(QPalette::Mid));
+    a->setGridLineColor(pal.color(QPalette::Midlight));
+  }
 }
 
 QImage VerteilungSeite::bild() const {
@@ -91,35 +100,22 @@ QImage VerteilungSeite::bild() const {
   return b;
 }
 
-void VerteilungSeite::balkenZeichnen(const grafik::Verteilungsbild& v) {
+void VerteilungSeite::balkenZeichnen(const grafik::Verteilungsseite& v) {
   QChart* c = ansicht_->chart();
-  c->setTitle(QStringLiteral("Wahrscheinlichkeit p und Entropieterm −p·ld p nach Rang"));
-  auto* p = new QBarSet(QStringLiteral("p"));
-  auto* term = new QBarSet(QStringLiteral("−p·ld p"));
-  const int n = static_cast<int>(v.balken.size());
-  const bool benannt = n <= kMaxBeschriftet;
+  c->setTitle(qs(v.titel));
+  auto* p = new QBarSet(qs(v.pName));
+  auto* term = new QBarSet(qs(v.termName));
+  const int n = static_cast<int>(v.bild.balken.size());
   // Many ranks: a value axis of ranks. A first, empty bar at 0 puts bar k at rank k.
-  if (!benannt) {
+  if (!v.benannt) {
     p->append(0.0);
     term->append(0.0);
   }
-  QStringList kategorien;
-  double hoechster = static_cast<double>(v.maxTerm);
-  for (int i = 0; i < n; ++i) {
-    const grafik::Balken& b = v.balken[static_cast<std::size_t>(i)];
+  for (const grafik::Balken& b : v.bild.balken) {
     p->append(static_cast<double>(b.p));
     term->append(static_cast<double>(b.term));
-    hoechster = std::max(hoechster, static_cast<double>(b.p));
-    if (benannt) {
-      // Categories must differ: a symbol seen before (or none) is told apart by its rank.
-      QString name = qs(b.symbol);
-      if (name.isEmpty() || kategorien.contains(name)) {
-        name += QStringLiteral(" (") + QString::number(i + 1) + u')';
-      }
-      kategorien << name;
-    }
   }
-  if (!benannt) {
+  if (!v.benannt) {
     // Thin bars: no outline, so the colour stays visible.
     for (QBarSet* s : {p, term}) s->setPen(Qt::NoPen);
   }
@@ -130,28 +126,29 @@ void VerteilungSeite::balkenZeichnen(const grafik::Verteilungsbild& v) {
   c->addSeries(reihe);
 
   QAbstractAxis* achseX = nullptr;
-  double links = -0.5, rechts = n - 0.5;
-  if (benannt) {
+  if (v.benannt) {
     auto* a = new QBarCategoryAxis;
+    QStringList kategorien;
+    for (const std::string& k : v.kategorien) kategorien << qs(k);
     a->append(kategorien);
-    a->setTitleText(QStringLiteral("Zeichen nach Rang"));
+    a->setTitleText(qs(v.x.titel));
     achseX = a;
   } else {
     auto* a = new QValueAxis;
-    links = 0.5;
-    rechts = n + 0.5;
-    a->setRange(links, rechts);
+    a->setRange(v.x.von, v.x.bis);
     a->setTickType(QValueAxis::TicksDynamic);
     a->setTickAnchor(0);
-    a->setTickInterval(n > 128 ? 32 : 16);
+    a->setTickInterval(v.x.schritt);
     a->setLabelFormat(QStringLiteral("%.0f"));
     a->setGridLineVisible(false);
-    a->setTitleText(QStringLiteral("Rang"));
+    a->setTitleText(qs(v.x.titel));
     achseX = a;
   }
   auto* achseY = new QValueAxis;
-  achseY->setRange(0, std::min(1.0, hoechster * 1.08));
-  achseY->applyNiceNumbers();
+  achseY->setRange(v.y.von, v.y.bis);
+  achseY->setTickType(QValueAxis::TicksDynamic);
+  achseY->setTickAnchor(0);
+  achseY->setTickInterval(v.y.schritt);
   achseY->setLabelFormat(QStringLiteral("%.2f"));
   c->addAxis(achseX, Qt::AlignBottom);
   c->addAxis(achseY, Qt::AlignLeft);
@@ -160,9 +157,9 @@ void VerteilungSeite::balkenZeichnen(const grafik::Verteilungsbild& v) {
 
   // The largest possible term, over the whole width of the bars.
   auto* linie = new QLineSeries;
-  linie->setName(QStringLiteral("max. −p·ld p = ") + qs(v.maxTermText));
-  linie->append(links, static_cast<double>(v.maxTerm));
-  linie->append(std::max(rechts, links + 1), static_cast<double>(v.maxTerm));
+  linie->setName(qs(v.linieName));
+  linie->append(v.x.von, static_cast<double>(v.bild.maxTerm));
+  linie->append(std::max(v.x.bis, v.x.von + 1), static_cast<double>(v.bild.maxTerm));
   QPen stift(Qt::darkRed);
   stift.setStyle(Qt::DashLine);
   stift.setWidthF(1.5);
@@ -173,38 +170,41 @@ void VerteilungSeite::balkenZeichnen(const grafik::Verteilungsbild& v) {
   balken_ = n;
 }
 
-void VerteilungSeite::logLogZeichnen(const grafik::Anpassung& a) {
+void VerteilungSeite::logLogZeichnen(const grafik::Verteilungsseite& v) {
+  const grafik::Anpassung& a = *v.bild.anpassung;
   QChart* c = ansicht_->chart();
   auto* punkte = new QScatterSeries;
-  punkte->setName(QStringLiteral("p nach Rang k"));
+  punkte->setName(qs(v.punkteName));
   punkte->setMarkerSize(7);
+  // The border in the fill's colour: the default white border makes small markers fade.
+  const QColor farbe(31, 119, 180);
+  punkte->setColor(farbe);
+  punkte->setBorderColor(farbe);
   for (const grafik::Punkt& q : a.punkte) punkte->append(q.x, q.y);
   punkte_ = static_cast<int>(punkte->count());
 
   auto* modell = new QLineSeries;
-  modell->setName(QStringLiteral("A·k^b, A = ") + qs(a.aText) + QStringLiteral(", b = ") +
-                  qs(a.bText));
+  modell->setName(qs(v.modellName));
   for (const grafik::Punkt& q : a.linie) modell->append(q.x, q.y);
   modell->setPen(QPen(Qt::darkRed, 2));
-  c->setTitle(QStringLiteral("log-log: p = A·k^b; Texttemperatur −1/b = ") + qs(a.temperaturText) +
-              QStringLiteral("; r² = ") + qs(a.r2Text));
+  c->setTitle(qs(v.titel));
   c->addSeries(punkte);
   c->addSeries(modell);
 
   // Decade ranges from the model: every power of ten inside is a labelled major tick.
   auto* achseX = new QLogValueAxis;
   achseX->setBase(10);
-  achseX->setTitleText(QStringLiteral("Rang k"));
+  achseX->setTitleText(qs(v.x.titel));
   achseX->setLabelFormat(QStringLiteral("%g"));
   // A hair beyond the decades, so that rounding in the axis never drops the outer label.
   constexpr double kHaar = 1e-9;
-  achseX->setRange(a.x.von * (1 - kHaar), a.x.bis * (1 + kHaar));
+  achseX->setRange(v.x.von * (1 - kHaar), v.x.bis * (1 + kHaar));
   achseX->setMinorTickCount(8);
   auto* achseY = new QLogValueAxis;
   achseY->setBase(10);
-  achseY->setTitleText(QStringLiteral("p"));
+  achseY->setTitleText(qs(v.y.titel));
   achseY->setLabelFormat(QStringLiteral("%g"));
-  achseY->setRange(a.y.von * (1 - kHaar), a.y.bis * (1 + kHaar));
+  achseY->setRange(v.y.von * (1 - kHaar), v.y.bis * (1 + kHaar));
   achseY->setMinorTickCount(8);
   c->addAxis(achseX, Qt::AlignBottom);
   c->addAxis(achseY, Qt::AlignLeft);

@@ -1,12 +1,12 @@
 // The page "Verteilung" of the picture window: the listed probabilities by rank with
 // their entropy terms, or in report mode 4 the log-log view with the power-law fit.
-// It paints the model's page; it computes no figure of its own.
+// It paints the lab model's page: ranges, ticks, labels and names come from there.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
-#include "grafik/modell.h"
+#include "grafik/labormodell.h"
 
 class QChart;
 class QChartView;
@@ -22,7 +22,7 @@ class VerteilungSeite final : public QWidget {
   explicit VerteilungSeite(QWidget* parent = nullptr);
 
   // Paints the page anew unless it shows the same data already; true when it did.
-  bool zeichnen(const grafik::Verteilungsbild& v);
+  bool zeichnen(const grafik::Verteilungsseite& v);
   // The chart alone at twice the screen's resolution (or more).
   QImage bild() const;
 
@@ -34,13 +34,14 @@ class VerteilungSeite final : public QWidget {
   QString hinweis() const;  // the text shown instead of a chart, or ""
 
  private:
-  void balkenZeichnen(const grafik::Verteilungsbild& v);
-  void logLogZeichnen(const grafik::Anpassung& a);
+  void balkenZeichnen(const grafik::Verteilungsseite& v);
+  void logLogZeichnen(const grafik::Verteilungsseite& v);
+  void farbenSetzen(QChart* c) const;
 
   QStackedLayout* stapel_ = nullptr;
   QChartView* ansicht_ = nullptr;
   QLabel* hinweis_ = nullptr;
-  grafik::Verteilungsbild stand_;
+  grafik::Verteilungsseite stand_;
   bool gezeichnet_ = false;
   bool logLog_ = false;
   int balken_ = 0;

@@ -46,14 +46,13 @@ constexpr const char* kNutzung =
 
 }  // namespace
 
-std::optional<std::string> AusTextBefehle::ausfuehren(
-    std::string_view args, bool eingabeMoeglich,
-    const std::function<void(const std::string&)>& eingeben) {
+std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args) {
+  grafik::AusTextQuelle& quelle = labor.ausText();
   const auto [was, rest] = wortUndRest(args);
-  const bool belegt = quelle_.modell().liest;  // never in the driver: jobs end at once
+  const bool belegt = quelle.modell().liest;  // never in the driver: jobs end at once
   if (was == "probe") {
     if (rest == "eigener") {
-      quelle_.probeWaehlen(0);
+      quelle.probeWaehlen(0);
     } else {
       const std::optional<std::string> name = jsonText(rest);
       if (!name) return "NAME is not one JSON string literal (or the word eigener)";
@@ -65,16 +64,16 @@ std::optional<std::string> AusTextBefehle::ausfuehren(
         for (const vontext::Probe& x : p) namen.push_back(Json(x.name).dump());
         return "NAME is none of " + namenListe(namen);
       }
-      quelle_.probeWaehlen(static_cast<int>(i + 1));
+      quelle.probeWaehlen(static_cast<int>(i + 1));
     }
   } else if (was == "text") {
     std::optional<std::string> text = jsonText(rest);
     if (!text) return "TEXT is not one JSON string literal";
-    quelle_.textSetzen(std::move(*text));
+    quelle.textSetzen(std::move(*text));
   } else if (was == "datei") {
     const std::optional<std::string> pfad = jsonText(rest);
     if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
-    quelle_.dateiLesen(*pfad);
+    quelle.dateiLesen(*pfad);
   } else if (was == "symbol") {
     const std::optional<std::size_t> e = vontext::einheitIndex(rest);
     if (!e) {
@@ -82,7 +81,7 @@ std::optional<std::string> AusTextBefehle::ausfuehren(
       for (const vontext::Einheitwahl& x : vontext::einheiten()) namen.emplace_back(x.name);
       return "KIND is none of " + namenListe(namen);
     }
-    if (!quelle_.einheitWaehlen(static_cast<int>(*e))) return "a sample has no kind of symbol";
+    if (!quelle.einheitWaehlen(static_cast<int>(*e))) return "a sample has no kind of symbol";
   } else if (was == "option") {
     const auto [name, wert] = wortUndRest(rest);
     const std::optional<std::size_t> s = vontext::schalterIndex(name);
@@ -92,24 +91,20 @@ std::optional<std::string> AusTextBefehle::ausfuehren(
       return "NAME is none of " + namenListe(namen);
     }
     if (wert != "an" && wert != "aus") return "usage: austext option NAME an|aus";
-    if (!quelle_.schalterSetzen(*s, wert == "an")) {
+    if (!quelle.schalterSetzen(*s, wert == "an")) {
       return "option " + std::string(name) + " is greyed (a sample, or words)";
     }
   } else if (was == "abbrechen") {
     if (!rest.empty()) return "abbrechen takes no arguments";
     if (!belegt) return "no file is being read";
-    quelle_.abbrechen();
+    quelle.abbrechen();
   } else if (was == "uebernehmen") {
     if (!rest.empty()) return "uebernehmen takes no arguments";
-    quelle_.eingabeErlauben(eingabeMoeglich);
-    if (!eingabeMoeglich) return "menu Grafik is hidden";
-    const std::optional<std::string> zeilen = quelle_.uebernehmen();
-    if (!zeilen) return "the table is empty";
-    eingeben(*zeilen);
+    if (grafik::Ablehnung a = labor.ausTextUebernehmen()) return a;
   } else {
     return kNutzung;
   }
-  quelle_.sofortAusfuehren();
+  labor.sofortAusfuehren();
   return std::nullopt;
 }
 

@@ -50,6 +50,21 @@ inline constexpr std::array kBefehle = {
            Antwort::Objekt, "grafik",
            "linear in the list's symbol texts and code words, plus the extension figures "
            "on at most 256 tuples a step"},
+    Befehl{"seite", "seite NAME",
+           "bring the page NAME of the window Grafik to the front (its tab's name: "
+           "Verteilung, Codebaum, Erweiterung, Nachricht, ...)",
+           Antwort::Nichts, "", "constant; the page's model is built when grafik asks"},
+    Befehl{"schritt", "schritt WHICH",
+           "replay the current code: vor, zurueck, alle, or a step number (0 is the start)",
+           Antwort::Nichts, "", "the forest of that step: linear in the list"},
+    Befehl{"leseschritt", "leseschritt N",
+           "choose read step N of the digits read back (1 up; 0 none): its path is drawn in "
+           "the code tree",
+           Antwort::Nichts, "", "constant"},
+    Befehl{"kwahl", "kwahl K", "choose the k of \"Erweiterung k\" without entering it",
+           Antwort::Nichts, "", "constant"},
+    Befehl{"bild", "bild", "print which page's picture \"Bild kopieren\" takes", Antwort::Objekt,
+           "bild", "constant"},
     Befehl{"vontext", "vontext OPTION TEXT",
            "enter the distribution of TEXT (a JSON string); OPTION is zeichen, zeichen-klein, "
            "buchstaben, paare or woerter, each optionally with +codepunkte (code points, not "

@@ -1,6 +1,5 @@
 #include "skript/nachricht_json.h"
 
-#include <cstddef>
 #include <string>
 
 namespace el {
@@ -24,20 +23,6 @@ Json decodiertJson(const nachricht::Decodiert& d) {
   j["rest"] = d.rest;
   j["fehler"] = d.fehler ? Json(*d.fehler) : Json(nullptr);
   return j;
-}
-
-void erweiterungFelder(Json& grafik, const erweiterung::Kennlinie& kl) {
-  Json stufen = Json::array();
-  for (const erweiterung::Stufe& st : kl.stufen) {
-    Json z;
-    z["k"] = st.k;
-    for (std::size_t i = 0; i < erweiterung::kCodes.size(); ++i) {
-      z[std::string(erweiterung::kCodes[i].name)] = st.proSymbol[i];
-    }
-    stufen.push_back(std::move(z));
-  }
-  grafik["erweiterung"] = std::move(stufen);
-  grafik["erweiterung_entropie"] = kl.entropie;
 }
 
 }  // namespace el

@@ -13,16 +13,14 @@
 #include <system_error>
 #include <vector>
 
-#include "erweiterung/erweiterung.h"
-#include "erweiterung/kennlinie.h"
 #include "grafik/aktueller_code.h"
-#include "grafik/modell.h"
+#include "grafik/grafik_sitzung.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
 #include "skript/austext_befehle.h"
 #include "skript/gedaechtnis_befehle.h"
-#include "skript/grafik_json.h"
 #include "skript/kanal_befehle.h"
+#include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
@@ -119,9 +117,13 @@ std::optional<std::string> jsonText(std::string_view rest) {
 
 class Sitzungslauf {
  public:
-  Sitzungslauf(std::ostream& out, std::size_t zeilenGrenze)
-      : out_(out), zeilenGrenze_(zeilenGrenze) {
+  Sitzungslauf(std::ostream& out, std::size_t zeilenGrenze) : out_(out) {
     view_.setEventSink(&fenster_);
+    // The lab's entries run as the user's events, through the main window's router; an
+    // extension's lines must fit the bound of a session line.
+    labor_.eingabewegSetzen(
+        [this](const std::string& zeilen) { eingebenUndAnnehmen(fenster_, view_, zeilen); });
+    labor_.zeilenGrenzeSetzen(zeilenGrenze);
   }
 
   void zeile(std::string_view roh, std::uint64_t nummer) {
@@ -144,16 +146,29 @@ class Sitzungslauf {
     } else if (befehl == "erweiterung") {
       erweitern(w);
     } else if (befehl == "grafik") {
-      // The picture model, whether or not a window would show it.
+      // The lab model, whether or not a window would show it; the extension's figures too.
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
-      Json j = grafikJson(grafik::grafikModell(fenster_.sitzung(), fenster_.code()));
-      erweiterungFelder(j, kennlinien_.kennlinie(fenster_.sitzung()));
-      j["austext"] = ausTextJson(ausText_.modell(fenster_.eingabeMoeglich()));
-      ausgeben(j);
+      labor_.sofortAusfuehren();
+      ausgeben(laborJson(labor_.modell(/*mitErweiterung=*/true)));
     } else if (befehl == "austext") {
       ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (befehl == "seite") {
+      seite(w);
+    } else if (befehl == "schritt") {
+      schritt(w);
+    } else if (befehl == "leseschritt") {
+      leseschritt(w);
+    } else if (befehl == "kwahl") {
+      kWahl(w);
+    } else if (befehl == "bild") {
+      if (w.size() != 1) return ablehnen("bild takes no arguments");
+      if (const grafik::Ablehnung a = labor_.bildKopieren()) return ablehnen(*a);
+      Json j;
+      j["kind"] = "bild";
+      j["seite"] = std::string(grafik::seitenName(*labor_.modell().bild));
+      ausgeben(j);
     } else if (KanalBefehle::istBefehl(befehl)) {
       antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
     } else if (istGedaechtnisBefehl(befehl)) {
@@ -255,48 +270,66 @@ class Sitzungslauf {
     eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
 
-  // "Erweiterung k" of the Grafik window: the k-th extension into the input pane, then
-  // the acceptance.
+  // "Erweiterung k" of the Grafik window with k chosen: the k-th extension into the input
+  // pane, then the acceptance.
   void erweitern(const std::vector<Wort>& w) {
     if (w.size() != 2) return ablehnen("usage: erweiterung K");
     const std::optional<long long> k = ganzeZahl(w[1].text);
     if (!k) return ablehnen("K is not a whole number");
-    if (!view_.isShown(Ctl::Grafik)) return ablehnen("menu Grafik is hidden");
-    const int n = fenster_.sitzung().Letzter + 1;
-    const int hoechstes = erweiterung::hoechstesK(n);
-    if (hoechstes < 2) {
-      return ablehnen("a list of " + std::to_string(n) +
-                      " symbols has no extension of at most 256 symbols");
-    }
-    if (*k < 2 || *k > hoechstes) {
-      return ablehnen("K out of range 2 to " + std::to_string(hoechstes));
-    }
-    // Without a positive product the acceptance would list nothing.
-    if (erweiterung::erweiterungsListe(fenster_.sitzung(), static_cast<int>(*k)).zeilen.empty()) {
-      return ablehnen("the list has no positive probability");
-    }
-    // The lines go where a typed line goes: they must fit the bound of a session line.
-    const std::optional<std::string> zeilen =
-        erweiterung::erweiterungsZeilen(fenster_.sitzung(), static_cast<int>(*k), zeilenGrenze_);
-    if (!zeilen) {
-      return ablehnen(
-          "the extension's lines would take " +
-          std::to_string(erweiterung::zeilenGroesse(fenster_.sitzung(), static_cast<int>(*k))) +
-          " bytes, more than the line limit of " + std::to_string(zeilenGrenze_) + " bytes");
-    }
-    eingebenUndAnnehmen(fenster_, view_, *zeilen);
+    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.erweitern()) return ablehnen(*a);
   }
 
-  // "Aus Text …" of the Grafik window: its commands and guards are the dialog's own.
-  void ausText(std::string_view args) {
-    const auto eingeben = [this](const std::string& z) { eingebenUndAnnehmen(fenster_, view_, z); };
-    if (auto abgelehnt = ausText_.ausfuehren(args, fenster_.eingabeMoeglich(), eingeben)) {
-      ablehnen(*abgelehnt);
+  // The k of "Erweiterung k" chosen without entering the extension.
+  void kWahl(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: kwahl K");
+    const std::optional<long long> k = ganzeZahl(w[1].text);
+    if (!k) return ablehnen("K is not a whole number");
+    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
+  }
+
+  // The page in front, by its tab's name.
+  void seite(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: seite NAME");
+    const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
+    if (!s) return ablehnen("NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht");
+    if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
+  }
+
+  // The replay of the code page: one step on or back, all steps, or step N (0 the start).
+  void schritt(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: schritt vor|zurueck|alle|N");
+    const std::string_view was = w[1].text;
+    grafik::Ablehnung a;
+    if (was == "vor") {
+      a = labor_.schrittVor();
+    } else if (was == "zurueck") {
+      a = labor_.schrittZurueck();
+    } else if (was == "alle") {
+      a = labor_.alleSchritte();
+    } else if (const std::optional<long long> n = ganzeZahl(was)) {
+      a = labor_.schritt(*n);
+    } else {
+      a = "usage: schritt vor|zurueck|alle|N";
     }
+    if (a) ablehnen(*a);
+  }
+
+  // "Aus Text …" of the Grafik window: the dialog's commands on the lab session's source.
+  void ausText(std::string_view args) {
+    if (auto abgelehnt = ausTextAusfuehren(labor_, args)) ablehnen(*abgelehnt);
+  }
+
+  // The read step chosen in the list of the page "Nachricht" (1 up; 0: none).
+  void leseschritt(const std::vector<Wort>& w) {
+    if (w.size() != 2) return ablehnen("usage: leseschritt N");
+    const std::optional<long long> n = ganzeZahl(w[1].text);
+    if (!n) return ablehnen("N is not a whole number");
+    if (const grafik::Ablehnung a = labor_.leseschritt(*n)) ablehnen(*a);
   }
 
   // Page "Nachricht" of the Grafik window: a message coded with the current code, or a
-  // digit string read back with it.
+  // digit string read back with it. The page keeps it, and the answer shows it.
   void nachricht(const std::vector<Wort>& w) {
     const bool codieren = w.front().text == "nachricht";
     if (w.size() < 2)
@@ -306,9 +339,10 @@ class Sitzungslauf {
       return ablehnen(std::string(codieren ? "TEXT" : "DIGITS") +
                       " is not one JSON string literal");
     }
-    if (!view_.isShown(Ctl::Grafik)) return ablehnen("menu Grafik is hidden");
+    const grafik::Ablehnung a = codieren ? labor_.nachricht(*text) : labor_.decodieren(*text);
+    if (a) return ablehnen(*a);
+    labor_.sofortAusfuehren();
     const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
-    if (!code) return ablehnen("no current code");
     const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
     ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text, /*mitStuecken=*/false))
                       : decodiertJson(nachricht::decodieren(liste, *text, /*mitSchritten=*/false)));
@@ -343,9 +377,8 @@ class Sitzungslauf {
   std::ostream& out_;
   HeadlessView view_;
   Hauptfenster fenster_{view_};
-  std::size_t zeilenGrenze_;
-  erweiterung::Kennlinienspeicher kennlinien_;  // the extension's figures of the last list
-  AusTextBefehle ausText_;
+  grafik::GrafikSitzung labor_{fenster_.sitzung(), fenster_.code(),
+                               [this] { return view_.isShown(Ctl::Grafik); }};
   KanalBefehle kanal_;
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;

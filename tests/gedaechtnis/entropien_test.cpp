@@ -184,7 +184,9 @@ TEST(Gedaechtnis, SparseFromWhereTheTextRunsOut) {
 TEST(Gedaechtnis, ShortTextGivesNoNegativeF) {
   for (const Entropiezeile& e : reihe("abababab", "buchstaben", 3)) {
     EXPECT_GE(e.F, 0.0) << "N = " << e.n;
-    if (e.redundanz) EXPECT_LE(*e.redundanz, 1.0) << "N = " << e.n;
+    if (e.redundanz) {
+      EXPECT_LE(*e.redundanz, 1.0) << "N = " << e.n;
+    }
   }
 }
 

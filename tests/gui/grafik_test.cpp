@@ -13,13 +13,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -70,6 +74,18 @@ std::string gleichverteilt(int n, const char* p) {
   std::string t;
   for (int i = 0; i < n; ++i) t += "S" + std::to_string(i) + "\t" + p + "\r\n";
   return t;
+}
+
+// The WCAG contrast ratio of two colours.
+double kontrast(const QColor& a, const QColor& b) {
+  const auto leucht = [](const QColor& c) {
+    const auto kanal = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+  };
+  const double la = leucht(a), lb = leucht(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 const std::string kAbc = "A\t0.5\r\nB\t0.3\r\nC\t0.2\r\n";
@@ -218,7 +234,7 @@ class GrafikTest : public QObject {
       }
       QVERIFY(dekaden >= 2);
     }
-    const grafik::Anpassung& a = *m.g().modell().verteilung.anpassung;
+    const grafik::Anpassung& a = *m.g().modell().verteilung.bild.anpassung;
     const QString titel = m.verteilung().chart()->title();
     QVERIFY2(titel.contains(QString::fromStdString(a.temperaturText)), qPrintable(titel));
     QVERIFY2(titel.contains(QString::fromStdString(a.r2Text)), qPrintable(titel));
@@ -253,9 +269,7 @@ class GrafikTest : public QObject {
     // Huffman: before the first merge, four trees of one node each.
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QCOMPARE(m.baum().schrittAnzahl(), 3);
-    m.baum().schrittZurueck();
-    m.baum().schrittZurueck();
-    m.baum().schrittZurueck();
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
     QCOMPARE(m.baum().knotenAnzahl(), 4);
     QCOMPARE(m.baum().blattAnzahl(), 4);
   }
@@ -364,7 +378,7 @@ class GrafikTest : public QObject {
     QCOMPARE(m.g().seiten()->tabText(2), QStringLiteral("Erweiterung"));
     qt::ErweiterungSeite& e = *m.g().erweiterung();
     QCOMPARE(e.tabelle()->rowCount(), 8);
-    QCOMPARE(e.tabelle()->columnCount(), 8);
+    QCOMPARE(e.tabelle()->columnCount(), 9);  // k, six codes, both bounds
     QCOMPARE(e.tabelle()->item(1, 5)->text(), QStringLiteral("0.6450"));  // Huffmann, k = 2
     QCOMPARE(e.kWahl()->maximum(), 8);
     QVERIFY(e.knopfErweitern()->isEnabled());
@@ -576,9 +590,9 @@ class GrafikTest : public QObject {
     QVERIFY(n.eingabe()->isEnabled());
     n.eingabe()->setPlainText(QStringLiteral("ABCAx"));
     // Coded once typing pauses, off the GUI thread.
-    QTRY_VERIFY(!n.arbeitet() && !n.bild().ziffern.empty());
-    const std::string ziffern = n.bild().ziffern;
-    QCOMPARE(n.bild().unbekannt, std::size_t{1});
+    QTRY_VERIFY(!n.arbeitet() && !n.stand().ziffern.empty());
+    const std::string ziffern = n.stand().ziffern;
+    QCOMPARE(n.stand().stuecke.back().schattierung, -1);  // "x" is no symbol
     // A has a word of one digit, B and C of two: 1 + 2 + 2 + 1.
     QCOMPARE(ziffern.size(), std::size_t{6});
     QVERIFY(n.zusammenfassung().contains(QStringLiteral("1 unbekanntes Zeichen")));
@@ -586,17 +600,129 @@ class GrafikTest : public QObject {
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern));
     n.knopfDecodieren()->click();
     QCOMPARE(n.schritte()->count(), 4);
-    QCOMPARE(n.lesebild().text, std::string("ABCA"));
-    QVERIFY(!n.lesebild().fehler.has_value());
+    QCOMPARE(n.stand().text, std::string("ABCA"));
+    QVERIFY(n.stand().fehler.empty());
     n.schritte()->setCurrentRow(1);  // B: two edges from the root
     m.g().seiten()->setCurrentIndex(1);
     QCOMPARE(m.baum().hervorgehobeneKanten(), 2);
 
+    m.g().seiten()->setCurrentIndex(3);
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern.substr(0, 2)));
     n.knopfDecodieren()->click();
-    QCOMPARE(n.lesebild().text, std::string("A"));
-    QVERIFY(n.lesebild().fehler.has_value());
+    QCOMPARE(n.stand().text, std::string("A"));
+    QVERIFY(!n.stand().fehler.empty());
     QVERIFY(n.leseergebnis().contains(QStringLiteral("mitten in einem Wort")));
+  }
+
+  // Regression: Esc and Ctrl+W did not close the window.
+  void escUndStrgWSchliessen() {
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      MitGrafik m;
+      QVERIFY(m.f.zeigen());
+      QVERIFY(m.annehmen(kAbc));
+      QVERIFY(m.oeffnen(0));
+      QVERIFY(QTest::qWaitForWindowActive(&m.g()));
+      QTest::keySequence(&m.g(), taste);
+      QVERIFY2(!m.g().isVisible(), qPrintable(taste.toString()));
+    }
+  }
+
+  // Regression: the log-log markers of 256 ranks faded to white (the scatter series kept
+  // its default white border).
+  void logLogMarkerOhneWeissenRand() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(gleichverteilt(256, "0.00390625")));
+    QVERIFY(m.oeffnen(0));
+    QVERIFY(m.f.klick(Ctl::Texttemperatur));
+    QVERIFY(m.verteilung().istLogLog());
+    auto* punkte = qobject_cast<QScatterSeries*>(m.verteilung().chart()->series().at(0));
+    QVERIFY(punkte);
+    QCOMPARE(punkte->borderColor(), punkte->color());
+  }
+
+  // Regression: 256 leaves after "Einpassen" were dots of about 1 px whose tooltips
+  // appeared only with the pointer exactly on them.
+  void blattpunkteBleibenSichtbar() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(gleichverteilt(256, "0.00390625")));
+    QVERIFY(m.oeffnen(1));
+    QVERIFY(m.f.klick(Ctl::Huffmann));
+    QTest::mouseClick(m.baum().knopfEinpassen(), Qt::LeftButton);
+    qt::TreeView* a = m.baum().ansicht();
+    QVERIFY(a->zoom() < 0.2);
+    int punkte = 0;
+    for (QGraphicsItem* i : a->scene()->items()) {
+      auto* e = qgraphicsitem_cast<QGraphicsEllipseItem*>(i);
+      if (!e || e->toolTip().isEmpty() || !e->toolTip().contains(QStringLiteral("Wort"))) continue;
+      ++punkte;
+      const QRect aufSchirm =
+          e->deviceTransform(a->viewportTransform()).mapRect(e->boundingRect()).toAlignedRect();
+      QVERIFY2(aufSchirm.width() >= 8, qPrintable(QString::number(aufSchirm.width())));
+    }
+    QCOMPARE(punkte, 256);
+  }
+
+  // Regression: replaying at 100 %, the forest of single symbols ran wider than the view.
+  void schrittWaldImBlick() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(gleichverteilt(16, "0.0625")));
+    QVERIFY(m.oeffnen(1));
+    QVERIFY(m.f.klick(Ctl::Huffmann));
+    qt::TreeView* a = m.baum().ansicht();
+    while (m.baum().schritt() > 0) QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
+    const QRect ganz = a->mapFromScene(a->sceneRect()).boundingRect();
+    QVERIFY2(
+        a->viewport()->rect().adjusted(-1, -1, 1, 1).contains(ganz),
+        qPrintable(QStringLiteral("%1 wide in %2").arg(ganz.width()).arg(a->viewport()->width())));
+    QVERIFY(!m.baum().schrittSatz().isEmpty());  // step 0 tells how it starts
+  }
+
+  // Regression: "Bild kopieren" on "Nachricht" copied the code tree.
+  void keinBildAufNachricht() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.f.klick(Ctl::Huffmann));
+    QVERIFY(m.oeffnen(3));
+    QVERIFY(!m.g().knopfKopieren()->isEnabled());
+    QApplication::clipboard()->clear();
+    m.g().bildKopieren();
+    QVERIFY(QApplication::clipboard()->image().isNull());
+    m.g().seiten()->setCurrentIndex(1);
+    QVERIFY(m.g().knopfKopieren()->isEnabled());
+  }
+
+  // Regression: in a dark palette the code tree drew black labels on the dark background.
+  void baumInDunklerPalette() {
+    MitGrafik m;
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::Link, QColor(120, 170, 255));
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.f.klick(Ctl::Huffmann));
+    QVERIFY(m.oeffnen(1));
+    m.g().setPalette(dunkel);
+    m.baum().setPalette(dunkel);
+    QVERIFY(m.f.klick(Ctl::Fano));  // a new code: painted in the palette now set
+    const QColor grund = m.baum().ansicht()->backgroundBrush().style() == Qt::NoBrush
+                             ? dunkel.color(QPalette::Base)
+                             : m.baum().ansicht()->backgroundBrush().color();
+    int texte = 0;
+    for (QGraphicsItem* i : m.baum().ansicht()->scene()->items()) {
+      auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i);
+      if (!t) continue;
+      ++texte;
+      QVERIFY2(kontrast(t->brush().color(), grund) >= 4.5, qPrintable(t->text()));
+    }
+    QVERIFY(texte > 0);
   }
 };
 

@@ -10,6 +10,7 @@ std::unique_ptr<QObject> startzustandTest();
 std::unique_ptr<QObject> bedienungTest();
 std::unique_ptr<QObject> paritaetTest();
 std::unique_ptr<QObject> grafikTest();
+std::unique_ptr<QObject> grafikParitaetTest();
 std::unique_ptr<QObject> fokusTest();
 std::unique_ptr<QObject> berichtSpaltenTest();
 std::unique_ptr<QObject> einfuegenTest();

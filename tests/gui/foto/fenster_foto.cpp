@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -66,7 +67,10 @@ int fehler() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return fehler();
-  const std::string art = argc > 2 ? argv[1] : "";
+  std::string art = argc > 2 ? argv[1] : "";
+  // The page "Erweiterung" in a dark palette (Fusion), to show it reads there too.
+  const bool dunkel = art == "--erweiterung-dunkel";
+  if (dunkel) art = "--erweiterung";
   int n = 0;
   if (art == "--baum") {
     if (argc != 4) return fehler();
@@ -82,8 +86,10 @@ int main(int argc, char** argv) {
   el::qt::programmVorbereiten();
   QApplication app(argc, argv);
   el::qt::programmEinrichten(app);
-  // EL_FOTO_PALETTE=dunkel: the Fusion style with a dark palette, as dark desktops set it.
-  if (const char* p = std::getenv("EL_FOTO_PALETTE"); p && std::strcmp(p, "dunkel") == 0) {
+  // --erweiterung-dunkel, or EL_FOTO_PALETTE=dunkel: the Fusion style with a dark palette,
+  // as dark desktops set it.
+  const char* palette = std::getenv("EL_FOTO_PALETTE");
+  if (dunkel || (palette && std::strcmp(palette, "dunkel") == 0)) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(el::qt::dunklePalette());
   }
@@ -143,10 +149,10 @@ int main(int argc, char** argv) {
     if (art == "--nachricht") {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
-      while (seite.bild().ziffern.empty())
+      while (seite.arbeitet() || seite.stand().ziffern.empty())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       // The digits of the message without the "!" it cannot code, read back.
-      seite.ziffernEingabe()->setText(QString::fromStdString(seite.bild().ziffern));
+      seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
       seite.schritte()->setCurrentRow(1);
     }

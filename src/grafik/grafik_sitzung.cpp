@@ -1,0 +1,294 @@
+#include "grafik/grafik_sitzung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "erweiterung/erweiterung.h"
+#include "erweiterung/erweiterungsbild.h"
+#include "erweiterung/kennlinie.h"
+#include "grafik/seiten.h"
+#include "nachricht/nachrichtbild.h"
+#include "nachricht/wortliste.h"
+
+namespace el::grafik {
+
+std::string_view seitenName(Seite s) {
+  return kSeitenNamen[static_cast<std::size_t>(s)];
+}
+
+std::optional<Seite> seiteNachName(std::string_view name) {
+  for (const Seite s : kSeiten) {
+    if (seitenName(s) == name) return s;
+  }
+  return std::nullopt;
+}
+
+// What the session remembers between commands: the code last seen (a different one
+// restarts the replay and drops the chosen read step) and the extension's figures of the
+// list they were computed for.
+struct GrafikSitzung::Cache {
+  GrafikModell bild;
+  bool gesehen = false;
+  std::optional<Codebild> letzterCode;
+  std::vector<std::pair<std::string, float>> erweiterungsListe;
+  std::optional<Erweiterungsseite> erweiterung;
+  int berechnet = 0;
+};
+
+GrafikSitzung::GrafikSitzung(const Sitzung& s,
+                             const std::optional<codierung::Schrittprotokoll>& code,
+                             std::function<bool()> erreichbar)
+    : sitzung_(s),
+      code_(code),
+      erreichbar_(std::move(erreichbar)),
+      cache_(std::make_unique<Cache>()) {}
+
+GrafikSitzung::~GrafikSitzung() = default;
+
+int GrafikSitzung::erweiterungBerechnet() const {
+  return cache_->berechnet;
+}
+
+void GrafikSitzung::abgleichen() {
+  cache_->bild = grafikModell(sitzung_, code_);
+  // Another code (a coding command, a changed list or changed words) shows complete, with
+  // no read step chosen: a path of the last code means nothing in the new tree.
+  if (!cache_->gesehen || cache_->bild.code != cache_->letzterCode) {
+    cache_->gesehen = true;
+    cache_->letzterCode = cache_->bild.code;
+    schritt_ = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
+    leseschritt_ = 0;
+  }
+  codierenPlanen();
+}
+
+void GrafikSitzung::codierenPlanen() {
+  auto fuer = std::make_pair(nachricht_, cache_->bild.code);
+  if (geplant_ == fuer) return;
+  ++codierNummer_;
+  codierFaellig_.reset();
+  if (!cache_->bild.code || nachricht_.empty()) {
+    // Nothing to code: the empty result at once, no job.
+    codiertFuer_ = fuer;
+    codiert_ = {};
+  } else {
+    codierFaellig_.emplace(
+        codierNummer_, std::make_shared<Lesesteuerung>(),
+        [liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige),
+         text = nachricht_](Lesesteuerung&) { return nachricht::nachrichtbild(liste, text); });
+  }
+  geplant_ = std::move(fuer);
+}
+
+std::optional<NachrichtAuftrag> GrafikSitzung::nachrichtAuftragNehmen() {
+  abgleichen();
+  std::optional<NachrichtAuftrag> a = std::move(codierFaellig_);
+  codierFaellig_.reset();
+  return a;
+}
+
+void GrafikSitzung::nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild) {
+  if (nummer != codierNummer_) return;  // the message or the code changed since
+  codiertFuer_ = geplant_;
+  codiert_ = std::move(bild);
+}
+
+void GrafikSitzung::sofortAusfuehren() {
+  if (std::optional<NachrichtAuftrag> a = nachrichtAuftragNehmen()) {
+    nachrichtFertig(a->nummer(), a->ausfuehren());
+  }
+  ausText_.sofortAusfuehren();
+}
+
+Ablehnung GrafikSitzung::erreichbar() const {
+  if (erreichbar_ && !erreichbar_()) return "menu Grafik is hidden";
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::mitCode() {
+  if (Ablehnung a = erreichbar()) return a;
+  abgleichen();
+  if (!cache_->bild.code) return "no current code";
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::seite(Seite s) {
+  if (Ablehnung a = erreichbar()) return a;
+  seite_ = s;
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::schrittVor() {
+  if (Ablehnung a = mitCode()) return a;
+  if (schritt_ >= static_cast<int>(cache_->bild.code->schritte.size())) {
+    return "already at the last step";
+  }
+  ++schritt_;
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::schrittZurueck() {
+  if (Ablehnung a = mitCode()) return a;
+  if (schritt_ == 0) return "already at step 0";
+  --schritt_;
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::alleSchritte() {
+  if (Ablehnung a = mitCode()) return a;
+  const int n = static_cast<int>(cache_->bild.code->schritte.size());
+  if (schritt_ == n) return "already at the last step";
+  schritt_ = n;
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::schritt(long long n) {
+  if (Ablehnung a = mitCode()) return a;
+  const int anzahl = static_cast<int>(cache_->bild.code->schritte.size());
+  if (n < 0 || n > anzahl) return "N out of range 0 to " + std::to_string(anzahl);
+  schritt_ = static_cast<int>(n);
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::nachricht(std::string text) {
+  if (Ablehnung a = mitCode()) return a;
+  nachricht_ = std::move(text);
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::decodieren(std::string ziffern) {
+  if (Ablehnung a = mitCode()) return a;
+  gelesen_ = std::move(ziffern);
+  leseschritt_ = 0;
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::leseschritt(long long n) {
+  if (Ablehnung a = mitCode()) return a;
+  const nachricht::Wortliste liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige);
+  const std::size_t schritte =
+      gelesen_.empty() ? 0 : nachricht::lesebild(liste, gelesen_).schritte.size();
+  if (schritte == 0) return "no digits read";
+  if (n < 0 || n > static_cast<long long>(schritte)) {
+    return "N out of range 0 to " + std::to_string(schritte);
+  }
+  leseschritt_ = static_cast<int>(n);
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::kWaehlen(long long k) {
+  if (Ablehnung a = erreichbar()) return a;
+  const int n = sitzung_.Letzter + 1;
+  const int hoechstes = erweiterung::hoechstesK(n);
+  if (hoechstes < 2) {
+    return "a list of " + std::to_string(n) + " symbols has no extension of at most 256 symbols";
+  }
+  if (k < 2 || k > hoechstes) return "K out of range 2 to " + std::to_string(hoechstes);
+  kWahl_ = static_cast<int>(k);
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::erweitern() {
+  // The chosen k, checked against the list as it is now.
+  if (Ablehnung a = kWaehlen(kWahl_)) return a;
+  bool positiv = false;
+  for (const int r : gelistet(sitzung_)) positiv = positiv || sitzung_.Wahrsch[r][0] > 0;
+  if (!positiv) return "the list has no positive probability";
+  // The lines go where typed lines go: they must fit the bound of an entry.
+  const std::optional<std::string> zeilen =
+      erweiterung::erweiterungsZeilen(sitzung_, kWahl_, zeilenGrenze_);
+  if (!zeilen) {
+    return "the extension's lines would take " +
+           std::to_string(erweiterung::zeilenGroesse(sitzung_, kWahl_)) +
+           " bytes, more than the line limit of " + std::to_string(zeilenGrenze_) + " bytes";
+  }
+  return tabelleEingeben(*zeilen);
+}
+
+Ablehnung GrafikSitzung::tabelleEingeben(const std::string& zeilen) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (!eingeben_) return "no entry way";
+  eingeben_(zeilen);
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::ausTextUebernehmen() {
+  if (Ablehnung a = erreichbar()) return a;
+  ausText_.eingabeErlauben(true);
+  const std::optional<std::string> zeilen = ausText_.uebernehmen();
+  if (!zeilen) return "the table is empty";
+  return tabelleEingeben(*zeilen);
+}
+
+Ablehnung GrafikSitzung::bildKopieren() const {
+  if (Ablehnung a = erreichbar()) return a;
+  if (seite_ == Seite::Nachricht) return "page Nachricht has no picture";
+  return std::nullopt;
+}
+
+const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
+  abgleichen();
+  Labormodell& m = modell_;
+  m.seite = seite_;
+  m.eingabe = !erreichbar() && static_cast<bool>(eingeben_);
+  m.bild = seite_ == Seite::Nachricht ? std::nullopt : std::optional<Seite>(seite_);
+  m.verteilung = verteilungsseite(cache_->bild.verteilung);
+
+  const int schritte = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
+  schritt_ = std::clamp(schritt_, 0, schritte);
+
+  nachricht::Lesebild lese;
+  std::optional<nachricht::Wortliste> liste;
+  if (cache_->bild.code) {
+    liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige);
+    if (!gelesen_.empty()) lese = nachricht::lesebild(*liste, gelesen_);
+  }
+  leseschritt_ = std::clamp(leseschritt_, 0, static_cast<int>(lese.schritte.size()));
+  const std::string pfad =
+      leseschritt_ > 0 ? lese.schritte[static_cast<std::size_t>(leseschritt_ - 1)].pfad : "";
+  m.codebaum = codebaumseite(cache_->bild.code, schritt_, pfad);
+  // While a new coding runs, the last result of the same code stays shown.
+  const bool gleicherCode = codiertFuer_ && codiertFuer_->second == cache_->bild.code;
+  m.nachricht = nachrichtseite(liste, nachricht_, gleicherCode ? &codiert_ : nullptr, gelesen_,
+                               lese, leseschritt_);
+  m.nachricht.codiert = codiertFuer_ == geplant_;
+
+  // The extension's figures: once per list, and only when someone looks at them.
+  if (seite_ == Seite::Erweiterung || mitErweiterung) {
+    std::vector<std::pair<std::string, float>> liste2;
+    for (const int r : gelistet(sitzung_))
+      liste2.emplace_back(sitzung_.Zeichen[r][0], sitzung_.Wahrsch[r][0]);
+    if (!cache_->erweiterung || liste2 != cache_->erweiterungsListe) {
+      cache_->erweiterungsListe = std::move(liste2);
+      cache_->erweiterung =
+          erweiterungsseite(erweiterung::erweiterungsbild(erweiterung::kennlinie(sitzung_)),
+                            erweiterung::hoechstesK(sitzung_.Letzter + 1));
+      ++cache_->berechnet;
+    }
+    m.erweiterung = *cache_->erweiterung;
+  } else {
+    m.erweiterung = {};
+    m.erweiterung.hoechstesK = erweiterung::hoechstesK(sitzung_.Letzter + 1);
+  }
+  kWahl_ = std::clamp(kWahl_, 2, std::max(2, m.erweiterung.hoechstesK));
+  m.erweiterung.kWahl = kWahl_;
+  m.erweiterung.erweitern = m.erweiterung.hoechstesK >= 2 && m.eingabe;
+  m.erweiterung.zuGross.clear();
+  if (m.erweiterung.erweitern) {
+    // Counted from the numbers alone, without building the lines.
+    const std::uint64_t groesse = erweiterung::zeilenGroesse(sitzung_, kWahl_);
+    if (groesse > zeilenGrenze_) {
+      const auto mb = [](std::uint64_t b) { return std::to_string((b + 500'000) / 1'000'000); };
+      m.erweiterung.zuGross = "Die " + std::to_string(kWahl_) +
+                              ". Erweiterung ist zu gro\u00DF: ihre Zeilen w\u00E4ren etwa " +
+                              mb(groesse) + " MB lang, erlaubt sind " + mb(zeilenGrenze_) + " MB.";
+    }
+  }
+  ausText_.eingabeErlauben(m.eingabe);
+  m.austext = ausText_.modell();
+  return m;
+}
+
+}  // namespace el::grafik

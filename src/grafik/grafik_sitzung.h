@@ -1,0 +1,132 @@
+// The lab session of the window Grafik: the twin of the main window's Hauptfenster for
+// the picture window. It owns what the user chooses there (the page in front, the replay
+// step, the message, the digit string being read and the chosen read step, the k of the
+// extension), offers every action of the window as a command, and yields the complete
+// model of all pages. The Qt window and the driver call the same commands; neither keeps
+// a state or a rule of its own. It reads the program state and never changes it: an entry
+// into the input pane goes to the owner's entry way, which runs the main window's events.
+//
+// The rule of every command (the window greys what would be refused, the driver refuses
+// it with the same reason, and a refused command changes nothing):
+//   - The window can be reached only while the menu "Grafik" is shown; before that every
+//     command is refused ("menu Grafik is hidden").
+//   - Replay and the page "Nachricht" need a current code ("no current code"); a step
+//     beyond the range is refused ("already at step 0", "already at the last step", "N out
+//     of range 0 to S").
+//   - A read step needs digits read ("no digits read") and lies in 0 to their steps.
+//   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
+//     k from 2 to the largest k (N^k <= 256).
+//   - "Bild kopieren" has no picture on the page "Nachricht".
+//   - "Aus Text": the dialog's own choices (sample, text, file, options) edit only its
+//     source and act whenever the dialog acts (not while a file is read, except
+//     "Abbrechen"); "Übernehmen" is an entry and follows the first rule, and needs a table.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "coding/schrittprotokoll.h"
+#include "grafik/aus_text_quelle.h"
+#include "grafik/hintergrund.h"
+#include "grafik/labormodell.h"
+#include "nachricht/nachrichtbild.h"
+#include "state/sitzung.h"
+
+namespace el::grafik {
+
+// Empty when the command ran, else why it was refused (English, as the driver prints it).
+using Ablehnung = std::optional<std::string>;
+
+// Where an entry of the lab goes: the lines into the input pane and the acceptance, run
+// as the main window's own events by the session's owner.
+using Eingabeweg = std::function<void(const std::string& zeilen)>;
+
+// Codes the message with the words of the current code.
+using NachrichtAuftrag = Auftrag<nachricht::Nachrichtbild>;
+
+class GrafikSitzung {
+ public:
+  // `s` and `code` (the main window's state and the record of its current code) must
+  // outlive the session; `erreichbar` tells whether the menu "Grafik" is shown.
+  GrafikSitzung(const Sitzung& s, const std::optional<codierung::Schrittprotokoll>& code,
+                std::function<bool()> erreichbar);
+  ~GrafikSitzung();
+  GrafikSitzung(const GrafikSitzung&) = delete;
+  GrafikSitzung& operator=(const GrafikSitzung&) = delete;
+
+  void eingabewegSetzen(Eingabeweg weg) { eingeben_ = std::move(weg); }
+  // The longest text an entry may take (the driver's line bound): a larger extension is
+  // refused.
+  void zeilenGrenzeSetzen(std::size_t grenze) { zeilenGrenze_ = grenze; }
+
+  // ---- commands ----
+  Ablehnung seite(Seite s);
+  Ablehnung schrittVor();
+  Ablehnung schrittZurueck();
+  Ablehnung alleSchritte();
+  Ablehnung schritt(long long n);
+  Ablehnung nachricht(std::string text);      // the message typed on "Nachricht"
+  Ablehnung decodieren(std::string ziffern);  // "Decodieren" on that digit string
+  Ablehnung leseschritt(long long n);         // choose read step n (1 up; 0: none)
+  Ablehnung kWaehlen(long long k);            // the k of "Erweiterung k"
+  Ablehnung erweitern();                      // "Erweiterung k" with the chosen k
+  // Any table the lab enters ("Aus Text …" too): the lines through the entry way.
+  Ablehnung tabelleEingeben(const std::string& zeilen);
+  // "Bild kopieren": refused where the page in front has no picture.
+  Ablehnung bildKopieren() const;
+  // "Übernehmen" of "Aus Text": the source's table through the entry way.
+  Ablehnung ausTextUebernehmen();
+  // The source of "Aus Text"; its commands are the dialog's (see the rule above).
+  AusTextQuelle& ausText() { return ausText_; }
+
+  // ---- jobs ----
+  // The coding job due for the message, once; nothing when none is due.
+  std::optional<NachrichtAuftrag> nachrichtAuftragNehmen();
+  // The result of job `nummer`; ignored when a later job was started since.
+  void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
+  // Runs every due job (the message's and those of "Aus Text") in this thread.
+  void sofortAusfuehren();
+
+  // The complete model after the last command and the current program state. The
+  // extension's figures are computed only while its page is in front or when
+  // `mitErweiterung` asks for them, and once per list.
+  const Labormodell& modell(bool mitErweiterung = false);
+
+  // How often the extension's figures were computed (for tests and the benchmark).
+  int erweiterungBerechnet() const;
+
+ private:
+  struct Cache;
+  Ablehnung erreichbar() const;
+  Ablehnung mitCode();
+  void abgleichen();
+  void codierenPlanen();
+
+  const Sitzung& sitzung_;
+  const std::optional<codierung::Schrittprotokoll>& code_;
+  std::function<bool()> erreichbar_;
+  Eingabeweg eingeben_;
+  Seite seite_ = Seite::Verteilung;
+  int schritt_ = 0;
+  std::string nachricht_;
+  std::string gelesen_;
+  int leseschritt_ = 0;
+  int kWahl_ = 2;
+  std::size_t zeilenGrenze_ = std::size_t{64} << 20;
+  std::unique_ptr<Cache> cache_;
+  Labormodell modell_;
+  AusTextQuelle ausText_;
+
+  // The coding of the message: the message and code of the latest job, the job not yet
+  // taken, and the last result with the message and code it belongs to.
+  std::uint64_t codierNummer_ = 0;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> geplant_;
+  std::optional<NachrichtAuftrag> codierFaellig_;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> codiertFuer_;
+  nachricht::Nachrichtbild codiert_;
+};
+
+}  // namespace el::grafik

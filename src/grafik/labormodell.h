@@ -1,0 +1,169 @@
+// Everything the window Grafik shows, page by page, as plain data: the page in front, and
+// for each page its figures, axis ranges, tick steps, labels, texts and which of its
+// buttons can be used. The lab session (GrafikSitzung) yields it after every command; the
+// window paints it, the driver prints it, and neither decides anything of its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grafik/aus_text_quelle.h"
+#include "grafik/modell.h"
+
+namespace el::grafik {
+
+// The pages in the order of their tabs. A new page: an enumerator here, its name in
+// kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
+enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht };
+inline constexpr std::array<Seite, 4> kSeiten{Seite::Verteilung, Seite::Codebaum,
+                                              Seite::Erweiterung, Seite::Nachricht};
+inline constexpr std::array<std::string_view, 4> kSeitenNamen{"Verteilung", "Codebaum",
+                                                              "Erweiterung", "Nachricht"};
+
+// The page's name as its tab shows it.
+std::string_view seitenName(Seite s);
+// The page of that tab name, or nothing.
+std::optional<Seite> seiteNachName(std::string_view name);
+
+// A value axis: its range, the distance of its labelled ticks (0: the chart chooses) and
+// its title.
+struct Achse {
+  double von = 0, bis = 1;
+  double schritt = 0;
+  std::string titel;
+  bool operator==(const Achse&) const = default;
+};
+
+// ---- Page "Verteilung" -----------------------------------------------------------------
+
+struct Verteilungsseite {
+  Verteilungsbild bild;
+  std::string hinweis;  // shown instead of a chart ("Keine Zeichen gelistet."), or ""
+  std::string titel;
+  // Bars: the ranks named by their symbols (made unique) up to kBenannteRaenge ranks,
+  // else a value axis of ranks.
+  bool benannt = true;
+  std::vector<std::string> kategorien;
+  Achse x, y;
+  std::string pName, termName, linieName;  // the legend
+  // Log-log (report mode 4): the legend of the points and of the fitted line.
+  std::string punkteName, modellName;
+  bool operator==(const Verteilungsseite&) const = default;
+};
+
+// Up to this many ranks the axis names the symbols; beyond, labels would overlap.
+inline constexpr int kBenannteRaenge = 30;
+
+// ---- Page "Codebaum" -------------------------------------------------------------------
+
+struct Kennzahlzeile {
+  std::string name, wert;
+  bool operator==(const Kennzahlzeile&) const = default;
+};
+
+struct Codebaumseite {
+  std::optional<Codebild> code;  // empty: no code is current
+  std::string hinweis;           // the sentence instead of a tree, or ""
+  int schritt = 0;               // the replay: 0 (start) to schritte (the full code)
+  int schritte = 0;
+  std::string schrittText;  // "Schritt 2 von 7", "" without steps
+  std::string satz;         // what step `schritt` did; at 0, how the construction starts
+  bool zurueck = false, vor = false, alle = false, einpassen = false;
+  std::string pfad;  // digits from the root drawn thick (the chosen read step), or ""
+  std::vector<Kennzahlzeile> kennzahlen;
+  std::string warnung;  // under the figures when the words are no prefix code, or ""
+  bool operator==(const Codebaumseite&) const = default;
+};
+
+// ---- Page "Erweiterung" ----------------------------------------------------------------
+
+struct Kurve {
+  std::string name;           // the code in words, as legend and table name it
+  std::vector<double> werte;  // L_k / k in bits by k
+  bool operator==(const Kurve&) const = default;
+};
+
+struct Erweiterungsseite {
+  bool berechnet = false;  // figures computed (the page was in front or asked for)
+  std::string hinweis;     // instead of a chart ("Keine Liste"), or ""
+  double entropie = 0;
+  std::string entropieText;
+  std::vector<int> k;                // 1 up to the largest k
+  std::vector<Kurve> kurven;         // the six codes
+  std::vector<double> schranke;      // H + 1/k: the bound of the binary Huffman code
+  std::vector<double> schranke3;     // H + ld 3 / k: the bound of the ternary one, in bits
+  std::vector<std::string> legende;  // the codes, then "H = …", "H + 1/k", "H + ld 3/k"
+  Achse x, y;
+  std::string ueberschrift;          // above the chart
+  std::vector<std::string> spalten;  // of the table
+  std::vector<std::vector<std::string>> zeilen;
+  std::string tabelle;     // for the clipboard: TAB between cells, CR LF after each row
+  std::string satz;        // the entropy and the bounds in a sentence, under the table
+  int hoechstesK = 1;      // the largest k of "Erweiterung k"; below 2: none
+  int kWahl = 2;           // k chosen for "Erweiterung k"
+  bool erweitern = false;  // "Erweiterung k" and its k can be used
+  // The chosen k's lines would pass the limit of an entry: "Erweiterung k" is greyed and
+  // says why (German, for its tooltip); "" otherwise.
+  std::string zuGross;
+  bool operator==(const Erweiterungsseite&) const = default;
+};
+
+// ---- Page "Nachricht" ------------------------------------------------------------------
+
+struct Nachrichtenstueck {
+  std::string text;      // the piece as symbol texts show it
+  std::string wort;      // its word; "?" for a character that is no symbol
+  int schattierung = 0;  // 0 or 1 alternating; -1: no symbol
+  bool operator==(const Nachrichtenstueck&) const = default;
+};
+
+struct Leseeintrag {
+  std::string text;  // "2. 10 → B", with "(mehrdeutig)" where another word fitted
+  std::string pfad;  // its word: the path in the tree
+  bool mehrdeutig = false;
+  bool operator==(const Leseeintrag&) const = default;
+};
+
+// Pieces drawn with their words; a longer message shows its start (the figures count all).
+inline constexpr std::size_t kGezeigteStuecke = 2000;
+
+struct Nachrichtseite {
+  bool aktiv = false;     // a code is current: message and digits can be entered
+  std::string hinweis;    // above the page
+  std::string nachricht;  // the message as typed
+  // A pasted message too long for the pane: the pane stays empty and shows this note.
+  std::string textStattFeld;
+  bool codiert = true;    // false while the message waits for its coding job
+  bool gekuerzt = false;  // more pieces than kGezeigteStuecke: the pieces show the start
+  std::vector<Nachrichtenstueck> stuecke;
+  std::string ziffern;          // the message's digit stream
+  std::string zusammenfassung;  // "6 Ziffern, n·H = …", "" without a message
+  std::string gelesen;          // the digit string being read
+  std::vector<Leseeintrag> leseschritte;
+  int leseschritt = 0;  // the chosen read step, 1 up; 0: none
+  std::string text;     // the symbols read, stand-ins as characters
+  std::string rest;     // the digits not read into a word
+  std::string fehler;   // what went wrong reading, or ""
+  bool operator==(const Nachrichtseite&) const = default;
+};
+
+// ---- The whole window ------------------------------------------------------------------
+
+struct Labormodell {
+  Seite seite = Seite::Verteilung;
+  // The page whose drawing "Bild kopieren" takes; empty on a page without a picture.
+  std::optional<Seite> bild;
+  bool eingabe = false;  // the lab's entries ("Aus Text …", "Erweiterung k") can act
+  Verteilungsseite verteilung;
+  Codebaumseite codebaum;
+  Erweiterungsseite erweiterung;
+  Nachrichtseite nachricht;
+  AusTextModell austext;  // the dialog "Aus Text"
+  bool operator==(const Labormodell&) const = default;
+};
+
+}  // namespace el::grafik
