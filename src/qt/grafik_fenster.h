@@ -1,7 +1,7 @@
-// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung" and
-// "Nachricht" painted from the lab session's model, and "Bild kopieren". Every user action
-// goes to the session as a command; the window repaints once when the outermost command
-// or event has run. Esc and Ctrl+W close it.
+// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung",
+// "Nachricht" and "Kanal" painted from the lab session's model, and "Bild kopieren". Every user
+// action goes to the session as a command; the window repaints once when the outermost command or
+// event has run. Esc and Ctrl+W close it.
 #pragma once
 
 #include <QImage>
@@ -21,6 +21,7 @@ namespace el::qt {
 class AusTextDialog;
 class CodebaumSeite;
 class ErweiterungSeite;
+class KanalSeite;
 class NachrichtSeite;
 class QtWindow;
 class VerteilungSeite;
@@ -53,6 +54,7 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum() const { return codebaum_; }
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
+  KanalSeite* kanal() const { return kanal_; }
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
@@ -74,6 +76,7 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum_ = nullptr;
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
+  KanalSeite* kanal_ = nullptr;
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;

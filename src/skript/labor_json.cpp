@@ -4,6 +4,7 @@
 
 #include "erweiterung/codes.h"
 #include "skript/grafik_json.h"
+#include "skript/kanalseite_json.h"
 
 namespace el {
 namespace {
@@ -120,7 +121,8 @@ Json laborJson(const grafik::Labormodell& m) {
   j["seiten"] = {{"Verteilung", verteilungJson(m.verteilung)},
                  {"Codebaum", codebaumJson(m.codebaum)},
                  {"Erweiterung", erweiterungJson(m.erweiterung)},
-                 {"Nachricht", seiteNachricht(m.nachricht)}};
+                 {"Nachricht", seiteNachricht(m.nachricht)},
+                 {"Kanal", kanalseiteJson(m.kanal)}};
   return j;
 }
 

@@ -7,9 +7,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int fehler = 0;
-  for (auto* make : {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
-                     el::test::grafikTest, el::test::grafikParitaetTest, el::test::fokusTest,
-                     el::test::berichtSpaltenTest, el::test::einfuegenTest}) {
+  for (auto* make :
+       {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
+        el::test::grafikTest, el::test::grafikParitaetTest, el::test::fokusTest,
+        el::test::berichtSpaltenTest, el::test::einfuegenTest, el::test::kanalseiteTest}) {
     std::unique_ptr<QObject> t = make();
     fehler += QTest::qExec(t.get(), argc, argv) != 0;
   }

@@ -14,5 +14,6 @@ std::unique_ptr<QObject> grafikParitaetTest();
 std::unique_ptr<QObject> fokusTest();
 std::unique_ptr<QObject> berichtSpaltenTest();
 std::unique_ptr<QObject> einfuegenTest();
+std::unique_ptr<QObject> kanalseiteTest();
 
 }  // namespace el::test
