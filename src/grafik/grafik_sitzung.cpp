@@ -63,6 +63,45 @@ void GrafikSitzung::abgleichen() {
     schritt_ = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
     leseschritt_ = 0;
   }
+  codierenPlanen();
+}
+
+void GrafikSitzung::codierenPlanen() {
+  auto fuer = std::make_pair(nachricht_, cache_->bild.code);
+  if (geplant_ == fuer) return;
+  ++codierNummer_;
+  codierFaellig_.reset();
+  if (!cache_->bild.code || nachricht_.empty()) {
+    // Nothing to code: the empty result at once, no job.
+    codiertFuer_ = fuer;
+    codiert_ = {};
+  } else {
+    codierFaellig_.emplace(
+        codierNummer_, std::make_shared<Lesesteuerung>(),
+        [liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige),
+         text = nachricht_](Lesesteuerung&) { return nachricht::nachrichtbild(liste, text); });
+  }
+  geplant_ = std::move(fuer);
+}
+
+std::optional<NachrichtAuftrag> GrafikSitzung::nachrichtAuftragNehmen() {
+  abgleichen();
+  std::optional<NachrichtAuftrag> a = std::move(codierFaellig_);
+  codierFaellig_.reset();
+  return a;
+}
+
+void GrafikSitzung::nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild) {
+  if (nummer != codierNummer_) return;  // the message or the code changed since
+  codiertFuer_ = geplant_;
+  codiert_ = std::move(bild);
+}
+
+void GrafikSitzung::sofortAusfuehren() {
+  if (std::optional<NachrichtAuftrag> a = nachrichtAuftragNehmen()) {
+    nachrichtFertig(a->nummer(), a->ausfuehren());
+  }
+  ausText_.sofortAusfuehren();
 }
 
 Ablehnung GrafikSitzung::erreichbar() const {
@@ -169,6 +208,14 @@ Ablehnung GrafikSitzung::tabelleEingeben(const std::string& zeilen) {
   return std::nullopt;
 }
 
+Ablehnung GrafikSitzung::ausTextUebernehmen() {
+  if (Ablehnung a = erreichbar()) return a;
+  ausText_.eingabeErlauben(true);
+  const std::optional<std::string> zeilen = ausText_.uebernehmen();
+  if (!zeilen) return "the table is empty";
+  return tabelleEingeben(*zeilen);
+}
+
 Ablehnung GrafikSitzung::bildKopieren() const {
   if (Ablehnung a = erreichbar()) return a;
   if (seite_ == Seite::Nachricht) return "page Nachricht has no picture";
@@ -198,7 +245,11 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   const std::string pfad =
       leseschritt_ > 0 ? lese.schritte[static_cast<std::size_t>(leseschritt_ - 1)].pfad : "";
   m.codebaum = codebaumseite(cache_->bild.code, schritt_, pfad);
-  m.nachricht = nachrichtseite(liste, nachricht_, gelesen_, lese, leseschritt_);
+  // While a new coding runs, the last result of the same code stays shown.
+  const bool gleicherCode = codiertFuer_ && codiertFuer_->second == cache_->bild.code;
+  m.nachricht = nachrichtseite(liste, nachricht_, gleicherCode ? &codiert_ : nullptr, gelesen_,
+                               lese, leseschritt_);
+  m.nachricht.codiert = codiertFuer_ == geplant_;
   m.kanal = {};
   if (seite_ == Seite::Kanal || mitErweiterung) kanalseiteFuellen(m.kanal, liste);
 
@@ -222,6 +273,8 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   kWahl_ = std::clamp(kWahl_, 2, std::max(2, m.erweiterung.hoechstesK));
   m.erweiterung.kWahl = kWahl_;
   m.erweiterung.erweitern = m.erweiterung.hoechstesK >= 2 && m.eingabe;
+  ausText_.eingabeErlauben(m.eingabe);
+  m.austext = ausText_.modell();
   return m;
 }
 

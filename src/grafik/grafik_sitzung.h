@@ -23,6 +23,9 @@
 //     16 and a repetition length other than 3, 5, 7 or 9 are refused. "Als Liste
 //     übernehmen" is an entry: it needs the menu "Grafik", a channel, and an achieving input
 //     with a positive probability.
+//   - "Aus Text": the dialog's own choices (sample, text, file, options) edit only its
+//     source and act whenever the dialog acts (not while a file is read, except
+//     "Abbrechen"); "Übernehmen" is an entry and follows the first rule, and needs a table.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +33,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "coding/schrittprotokoll.h"
+#include "grafik/aus_text_quelle.h"
+#include "grafik/hintergrund.h"
 #include "grafik/labormodell.h"
+#include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
 #include "state/sitzung.h"
 
@@ -45,6 +52,9 @@ using Ablehnung = std::optional<std::string>;
 // Where an entry of the lab goes: the lines into the input pane and the acceptance, run
 // as the main window's own events by the session's owner.
 using Eingabeweg = std::function<void(const std::string& zeilen)>;
+
+// Codes the message with the words of the current code.
+using NachrichtAuftrag = Auftrag<nachricht::Nachrichtbild>;
 
 class GrafikSitzung {
  public:
@@ -85,6 +95,18 @@ class GrafikSitzung {
   // The current channel's page figures for the current list (computed once per channel
   // and list), or nullptr without a channel.
   const kanal::Kanalbild* kanalbild();
+  // "Übernehmen" of "Aus Text": the source's table through the entry way.
+  Ablehnung ausTextUebernehmen();
+  // The source of "Aus Text"; its commands are the dialog's (see the rule above).
+  AusTextQuelle& ausText() { return ausText_; }
+
+  // ---- jobs ----
+  // The coding job due for the message, once; nothing when none is due.
+  std::optional<NachrichtAuftrag> nachrichtAuftragNehmen();
+  // The result of job `nummer`; ignored when a later job was started since.
+  void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
+  // Runs every due job (the message's and those of "Aus Text") in this thread.
+  void sofortAusfuehren();
 
   // The complete model after the last command and the current program state. The
   // extension's figures are computed only while its page is in front or when
@@ -101,6 +123,7 @@ class GrafikSitzung {
   Ablehnung mitCode();
   void abgleichen();
   void kanalseiteFuellen(Kanalseite& k, const std::optional<nachricht::Wortliste>& liste);
+  void codierenPlanen();
 
   const Sitzung& sitzung_;
   const std::optional<codierung::Schrittprotokoll>& code_;
@@ -121,6 +144,15 @@ class GrafikSitzung {
   std::unique_ptr<Cache> cache_;
   std::unique_ptr<KanalCache> kanalCache_;
   Labormodell modell_;
+  AusTextQuelle ausText_;
+
+  // The coding of the message: the message and code of the latest job, the job not yet
+  // taken, and the last result with the message and code it belongs to.
+  std::uint64_t codierNummer_ = 0;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> geplant_;
+  std::optional<NachrichtAuftrag> codierFaellig_;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> codiertFuer_;
+  nachricht::Nachrichtbild codiert_;
 };
 
 }  // namespace el::grafik

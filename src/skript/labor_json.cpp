@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erweiterung/codes.h"
+#include "skript/austext_befehle.h"
 #include "skript/grafik_json.h"
 #include "skript/kanalseite_json.h"
 
@@ -123,6 +124,7 @@ Json laborJson(const grafik::Labormodell& m) {
                  {"Erweiterung", erweiterungJson(m.erweiterung)},
                  {"Nachricht", seiteNachricht(m.nachricht)},
                  {"Kanal", kanalseiteJson(m.kanal)}};
+  j["austext"] = ausTextJson(m.austext);
   return j;
 }
 

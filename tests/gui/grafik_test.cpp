@@ -1,6 +1,10 @@
 // The picture window "Grafik" over a real session: opening from the menu inside the
 // screen, the pages, repainting after events, the step controls, the copied picture,
 // large and faulty codes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBarSeries>
@@ -8,6 +12,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
@@ -23,8 +28,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "gui/gui_tests.h"
@@ -395,10 +403,13 @@ class GrafikTest : public QObject {
     QVERIFY(m.oeffnen(0));
     qt::AusTextDialog& d = m.g().ausText();
     d.text()->setPlainText(QStringLiteral("Hallo Welt\nhallo"));
+    // Counted once typing pauses, off the GUI thread; "Übernehmen" waits for the table.
+    QVERIFY(!d.knopfUebernehmen()->isEnabled());
     // H a l o W e t ␣ ↵ h: 10 symbols, l the most frequent.
-    QCOMPARE(d.tabelle()->rowCount(), 10);
+    QTRY_COMPARE(d.tabelle()->rowCount(), 10);
     QCOMPARE(d.tabelle()->item(0, 0)->text(), QStringLiteral("l"));
     QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("5"));
+    QTRY_VERIFY(d.knopfUebernehmen()->isEnabled());
     d.knopfUebernehmen()->click();
     QCOMPARE(m.f.view.text(Ctl::Summe_w), std::string("Summe =  1"));
     QCOMPARE(m.f.logik.sitzung().Letzter, 9);
@@ -412,6 +423,26 @@ class GrafikTest : public QObject {
     d.knopfUebernehmen()->click();
     QCOMPARE(m.f.view.text(Ctl::Summe_w), std::string("Summe =  1"));
     QCOMPARE(m.f.logik.sitzung().Letzter, 26);
+  }
+
+  // The table enters through the main window's own way for user events, so its focus
+  // rules run: after the acceptance the focus is where a click of "Übernehmen" puts it.
+  void ausTextFokus() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    const std::size_t vorher = m.f.eventLog.events.size();
+    qt::AusTextDialog& d = m.g().ausText();
+    d.probe()->setCurrentIndex(1);
+    d.knopfUebernehmen()->click();
+    QCOMPARE(m.f.logik.sitzung().Letzter, 26);
+    // The clicks went past the window's forward (which the event log records).
+    const auto& log = m.f.eventLog.events;
+    QVERIFY(log.size() >= vorher + 2);
+    QVERIFY(log[vorher] == std::make_pair(Ctl::Nutzen, Event::Click));
+    QVERIFY(std::find(log.begin() + static_cast<std::ptrdiff_t>(vorher), log.end(),
+                      std::make_pair(Ctl::Uebernehmen, Event::Click)) != log.end());
   }
 
   // "Aus Text …" from a file: read off the GUI thread into the table; a file that cannot
@@ -431,18 +462,117 @@ class GrafikTest : public QObject {
     QTRY_COMPARE(d.tabelle()->rowCount(), 5);
     QVERIFY(!d.summe()->text().contains(QStringLiteral("abgebrochen")));
 
-    QString meldung;
-    QTimer wegklicken;  // answers the message box once it is up
-    QObject::connect(&wegklicken, &QTimer::timeout, [&meldung] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        meldung = box->text();
-        box->accept();
-      }
-    });
-    wegklicken.start(20);
     d.dateiLesen(datei.fileName() + QStringLiteral(".fehlt"));
-    QTRY_VERIFY(meldung.contains(QStringLiteral("kann nicht gelesen werden")));
+    QTRY_VERIFY(d.hinweis()->text().contains(QStringLiteral("kann nicht gelesen werden")));
     QVERIFY(!d.summe()->text().contains(QStringLiteral(".fehlt")));
+    QCOMPARE(d.tabelle()->rowCount(), 0);
+    QVERIFY(!d.knopfUebernehmen()->isEnabled());
+  }
+
+  // A FIFO whose writer stays silent: "Abbrechen" ends the read at once, and the window
+  // closes at once even while a read waits. /dev/zero is refused with a message.
+  void ausTextFifoUndGeraet() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray fifo = QFile::encodeName(ordner.filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    {
+      MitGrafik m;
+      QVERIFY(m.f.zeigen());
+      QVERIFY(m.annehmen(kAbc));
+      QVERIFY(m.oeffnen(0));
+      qt::AusTextDialog& d = m.g().ausText();
+      d.show();
+      d.dateiLesen(QFile::decodeName(fifo));
+      const int schreiber = ::open(fifo.constData(), O_WRONLY);  // opened, never writes
+      QVERIFY(schreiber >= 0);
+      QTest::qWait(150);
+      QVERIFY(d.arbeitet());
+      QVERIFY(d.knopfAbbrechen()->isEnabled());
+      QVERIFY(!d.text()->isEnabled());
+      QElapsedTimer uhr;
+      uhr.start();
+      d.knopfAbbrechen()->click();
+      QTRY_VERIFY_WITH_TIMEOUT(!d.arbeitet(), 500);
+      QVERIFY(uhr.elapsed() < 500);
+      QVERIFY(d.summe()->text().contains(QStringLiteral("(abgebrochen)")));
+      QVERIFY(d.text()->isEnabled());
+
+      d.dateiLesen(QFile::decodeName(fifo));  // waits again; now the windows close
+      QTest::qWait(100);
+      QVERIFY(d.arbeitet());
+      uhr.restart();
+      m.g().close();
+      ::close(schreiber);
+      // m goes out of scope with the read waiting: its end must not wait for the read.
+    }
+
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.dateiLesen(QStringLiteral("/dev/zero"));
+    QTRY_VERIFY(d.hinweis()->text().contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(!d.arbeitet());
+  }
+
+  // A long summary or a note does not move the table or the text pane.
+  void ausTextLayoutSteht() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QRect tabelle = d.tabelle()->geometry();
+    const QRect text = d.text()->geometry();
+    QTemporaryDir ordner;
+    const QString lang = ordner.filePath(QString(120, QLatin1Char('x')) + QStringLiteral(".txt"));
+    QFile f(lang);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        "a\x80"
+        "b");
+    f.close();
+    d.dateiLesen(lang);
+    QTRY_VERIFY(!d.arbeitet());
+    QVERIFY(d.summe()->text().contains(QStringLiteral("xxxx")));
+    QVERIFY(!d.hinweis()->text().isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(d.tabelle()->geometry(), tabelle);
+    QCOMPARE(d.text()->geometry(), text);
+  }
+
+  // A pasted 10 MB line: too long for the pane, it goes to the counting (off the GUI
+  // thread) and the pane says so; typing then replaces it and stays quick.
+  void ausTextLangeZeile() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.show();
+    QCOMPARE(d.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QString zeile;
+    zeile.reserve(10'000'000);
+    for (int i = 0; i < 1'000'000; ++i) zeile += QStringLiteral("abcdefghi ");
+    QApplication::clipboard()->setText(zeile);
+    QElapsedTimer uhr;
+    uhr.start();
+    d.text()->paste();
+    qInfo("10 MB line pasted in %lld ms", static_cast<long long>(uhr.elapsed()));
+    QVERIFY(d.text()->document()->isEmpty());
+    QVERIFY(d.text()->placeholderText().contains(QStringLiteral("10000000 Bytes")));
+    QTRY_VERIFY_WITH_TIMEOUT(d.tabelle()->rowCount() == 10, 20000);
+    qInfo("10 MB line counted after %lld ms", static_cast<long long>(uhr.elapsed()));
+    QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("1000000"));
+    uhr.restart();
+    QTest::keyClick(d.text(), Qt::Key_X);
+    qInfo("a keystroke after it took %lld ms", static_cast<long long>(uhr.elapsed()));
+    QTRY_COMPARE(d.tabelle()->rowCount(), 1);
+    QCOMPARE(d.tabelle()->item(0, 0)->text(), QStringLiteral("x"));
   }
 
   // Page "Nachricht": no code, then a message coded with the Huffman code of A B C, read
@@ -459,6 +589,8 @@ class GrafikTest : public QObject {
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QVERIFY(n.eingabe()->isEnabled());
     n.eingabe()->setPlainText(QStringLiteral("ABCAx"));
+    // Coded once typing pauses, off the GUI thread.
+    QTRY_VERIFY(!n.arbeitet() && !n.stand().ziffern.empty());
     const std::string ziffern = n.stand().ziffern;
     QCOMPARE(n.stand().stuecke.back().schattierung, -1);  // "x" is no symbol
     // A has a word of one digit, B and C of two: 1 + 2 + 2 + 1.

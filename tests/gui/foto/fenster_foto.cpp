@@ -13,6 +13,7 @@
 //   entropielabor-foto --kanal OUT.png         the page "Kanal": BSC(0.11) and that message
 //                                              sent with Hamming(7,4) through BSC(0.05)
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
@@ -144,11 +145,19 @@ int main(int argc, char** argv) {
           "Im Anfang war das Wort, und das Wort war bei Gott, und Gott war das Wort. "
           "Dasselbe war im Anfang bei Gott. Alle Dinge sind durch dasselbe gemacht."));
       d.show();
+      // Counted once typing pauses, in a worker: wait for the table.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((d.arbeitet() || uhr.elapsed() < 400) && uhr.elapsed() < 10000);
       ziel = &d;
     }
     if (art == "--nachricht") {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
+      while (seite.arbeitet() || seite.stand().ziffern.empty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       // The digits of the message without the "!" it cannot code, read back.
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
