@@ -113,8 +113,14 @@ class KanalseiteTest : public QObject {
     m.vorgabe(2, 0.5);
     QVERIFY(m.k().knopfUebernehmen()->isEnabled());
     QTest::mouseClick(m.k().knopfUebernehmen(), Qt::LeftButton);
-    QCOMPARE(m.f.logik.sitzung().Letzter, 1);
-    QCOMPARE(QString::fromStdString(m.f.logik.sitzung().Zeichen[0][0]), QStringLiteral("x1"));
+    // Z(0.5) is best used with (0.6, 0.4); the list of three does not fit, so x1, x2.
+    const Sitzung& s = m.f.logik.sitzung();
+    QCOMPARE(s.Letzter, 1);
+    for (int r = 0; r <= 1; ++r) {
+      const bool x1 = s.Zeichen[r][0] == "x1";
+      QVERIFY(x1 || s.Zeichen[r][0] == "x2");
+      QVERIFY(std::abs(s.Wahrsch[r][0] - (x1 ? 0.6f : 0.4f)) < 1e-6f);
+    }
   }
 
   void messageSentAndMarked() {
