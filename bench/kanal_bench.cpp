@@ -52,7 +52,9 @@ BENCHMARK_CAPTURE(Kapazitaet, symmetrisch16, kanal::symmetrisch(16, 0.3))
 BENCHMARK_CAPTURE(Kapazitaet, z0_999, kanal::z(0.999))->Unit(benchmark::kMicrosecond);
 
 // A hard 16 x 16 matrix: input 0 arrives as 0, every other input x arrives as 0 with
-// 0.999 and as x otherwise; the iteration creeps towards its limit as for Z near 1.
+// 0.999 and as x otherwise; the iteration creeps towards its limit as for Z near 1
+// (measured: 7 012 steps, 3.3 ms of CPU, about 0.47 µs a step; the cap of 250 000 steps
+// for 16 x 16 so bounds a run at about 0.12 s).
 kanal::Kanal schwer16() {
   kanal::Kanal k;
   k.art = kanal::Art::Matrix;
