@@ -29,6 +29,8 @@ const std::string kHilfe =
     "\n"
     "The commands of the window Grafik act only while the menu Grafik is shown, as\n"
     "the window opens only then; replay and the page Nachricht need a current code.\n"
+    "The channel (kanal) and sende are choices of the lab alone and act at any time;\n"
+    "kanalliste enters a list and so needs the menu Grafik.\n"
     "Empty lines and lines starting with # are skipped. A refused command prints\n"
     "{\"error\": MESSAGE, \"line\": N} and the session goes on; so does a line longer\n"
     "than " +

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kanal/kapazitaet.h"
 #include "kanal/uebertragung.h"
@@ -49,6 +50,23 @@ void Kapazitaet(benchmark::State& state, kanal::Kanal k) {
 BENCHMARK_CAPTURE(Kapazitaet, symmetrisch16, kanal::symmetrisch(16, 0.3))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Kapazitaet, z0_999, kanal::z(0.999))->Unit(benchmark::kMicrosecond);
+
+// A hard 16 x 16 matrix: input 0 arrives as 0, every other input x arrives as 0 with
+// 0.999 and as x otherwise; the iteration creeps towards its limit as for Z near 1
+// (measured: 7 012 steps, 3.3 ms of CPU, about 0.47 µs a step; the cap of 250 000 steps
+// for 16 x 16 so bounds a run at about 0.12 s).
+kanal::Kanal schwer16() {
+  kanal::Kanal k;
+  k.art = kanal::Art::Matrix;
+  k.p.assign(16, std::vector<double>(16, 0.0));
+  k.p[0][0] = 1;
+  for (std::size_t x = 1; x < 16; ++x) {
+    k.p[x][0] = 0.999;
+    k.p[x][x] = 0.001;
+  }
+  return k;
+}
+BENCHMARK_CAPTURE(Kapazitaet, schwer16, schwer16())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace el

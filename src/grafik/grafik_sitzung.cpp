@@ -8,6 +8,7 @@
 #include "erweiterung/erweiterung.h"
 #include "erweiterung/erweiterungsbild.h"
 #include "erweiterung/kennlinie.h"
+#include "grafik/kanalspeicher.h"
 #include "grafik/seiten.h"
 #include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
@@ -43,7 +44,8 @@ GrafikSitzung::GrafikSitzung(const Sitzung& s,
     : sitzung_(s),
       code_(code),
       erreichbar_(std::move(erreichbar)),
-      cache_(std::make_unique<Cache>()) {}
+      cache_(std::make_unique<Cache>()),
+      kanalCache_(std::make_unique<KanalCache>()) {}
 
 GrafikSitzung::~GrafikSitzung() = default;
 
@@ -225,6 +227,7 @@ Ablehnung GrafikSitzung::ausTextUebernehmen() {
 Ablehnung GrafikSitzung::bildKopieren() const {
   if (Ablehnung a = erreichbar()) return a;
   if (seite_ == Seite::Nachricht) return "page Nachricht has no picture";
+  if (seite_ == Seite::Kanal && !kanal_) return "page Kanal has no channel yet";
   return std::nullopt;
 }
 
@@ -234,6 +237,7 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   m.seite = seite_;
   m.eingabe = !erreichbar() && static_cast<bool>(eingeben_);
   m.bild = seite_ == Seite::Nachricht ? std::nullopt : std::optional<Seite>(seite_);
+  if (seite_ == Seite::Kanal && !kanal_) m.bild.reset();
   m.verteilung = verteilungsseite(cache_->bild.verteilung);
 
   const int schritte = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
@@ -254,6 +258,8 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   m.nachricht = nachrichtseite(liste, nachricht_, gleicherCode ? &codiert_ : nullptr, gelesen_,
                                lese, leseschritt_);
   m.nachricht.codiert = codiertFuer_ == geplant_;
+  m.kanal = {};
+  if (seite_ == Seite::Kanal || mitErweiterung) kanalseiteFuellen(m.kanal, liste);
 
   // The extension's figures: once per list, and only when someone looks at them.
   if (seite_ == Seite::Erweiterung || mitErweiterung) {

@@ -17,22 +17,31 @@
 //   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
 //     k from 2 to the largest k (N^k <= 256).
 //   - "Bild kopieren" has no picture on the page "Nachricht".
+//   - The channel and the transmission of the page "Kanal" are choices of the lab alone (they
+//     enter nothing), so they are taken whether or not the menu "Grafik" is shown; a bad
+//     matrix is refused whole with one message per bad row, P outside [0, 1], Q outside 2 to
+//     16 and a repetition length other than 3, 5, 7 or 9 are refused. "Als Liste
+//     übernehmen" is an entry: it needs the menu "Grafik", a channel, and an achieving input
+//     with a positive probability.
 //   - "Aus Text": the dialog's own choices (sample, text, file, options) edit only its
 //     source and act whenever the dialog acts (not while a file is read, except
 //     "Abbrechen"); "Übernehmen" is an entry and follows the first rule, and needs a table.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "coding/schrittprotokoll.h"
 #include "grafik/aus_text_quelle.h"
 #include "grafik/hintergrund.h"
 #include "grafik/labormodell.h"
 #include "nachricht/nachrichtbild.h"
+#include "nachricht/wortliste.h"
 #include "state/sitzung.h"
 
 namespace el::grafik {
@@ -77,6 +86,18 @@ class GrafikSitzung {
   Ablehnung tabelleEingeben(const std::string& zeilen);
   // "Bild kopieren": refused where the page in front has no picture.
   Ablehnung bildKopieren() const;
+  // The page "Kanal": the channel (a preset, or a typed matrix read as kanal::matrixLesen
+  // reads it), "Als Liste übernehmen", and the transmission of the message's digits.
+  Ablehnung kanalSetzen(kanal::Kanal k);
+  // A preset by its kind (not Matrix) with its parameter (and q for the symmetric one).
+  Ablehnung kanalVorgabe(kanal::Art art, int q, double p);
+  Ablehnung kanalMatrix(std::string zeilen);
+  Ablehnung kanalUebernehmen();
+  Ablehnung sendung(kanal::Code c, double p, std::uint32_t saat);
+  const std::optional<kanal::Kanal>& kanal() const { return kanal_; }
+  // The current channel's page figures for the current list (computed once per channel
+  // and list), or nullptr without a channel.
+  const kanal::Kanalbild* kanalbild();
   // "Übernehmen" of "Aus Text": the source's table through the entry way.
   Ablehnung ausTextUebernehmen();
   // The source of "Aus Text"; its commands are the dialog's (see the rule above).
@@ -100,9 +121,11 @@ class GrafikSitzung {
 
  private:
   struct Cache;
+  struct KanalCache;
   Ablehnung erreichbar() const;
   Ablehnung mitCode();
   void abgleichen();
+  void kanalseiteFuellen(Kanalseite& k, const std::optional<nachricht::Wortliste>& liste);
   void codierenPlanen();
 
   const Sitzung& sitzung_;
@@ -116,7 +139,14 @@ class GrafikSitzung {
   int leseschritt_ = 0;
   int kWahl_ = 2;
   std::size_t zeilenGrenze_ = std::size_t{64} << 20;
+  std::optional<kanal::Kanal> kanal_;
+  std::string matrixText_ = "0.9\t0.1\r\n0.2\t0.8\r\n";  // an example to start from
+  std::vector<std::string> matrixFehler_;
+  kanal::Code sendeCode_ = kanal::kHamming74;
+  double sendeP_ = 0.05;
+  std::uint32_t saat_ = 1;
   std::unique_ptr<Cache> cache_;
+  std::unique_ptr<KanalCache> kanalCache_;
   Labormodell modell_;
   AusTextQuelle ausText_;
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,16 +14,20 @@
 
 #include "grafik/aus_text_quelle.h"
 #include "grafik/modell.h"
+#include "kanal/kanal.h"
+#include "kanal/kanalbild.h"
+#include "kanal/uebertragung.h"
+#include "kanal/uebertragungsbild.h"
 
 namespace el::grafik {
 
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
 // kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
-enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht };
-inline constexpr std::array<Seite, 4> kSeiten{Seite::Verteilung, Seite::Codebaum,
-                                              Seite::Erweiterung, Seite::Nachricht};
-inline constexpr std::array<std::string_view, 4> kSeitenNamen{"Verteilung", "Codebaum",
-                                                              "Erweiterung", "Nachricht"};
+enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Kanal };
+inline constexpr std::array<Seite, 5> kSeiten{Seite::Verteilung, Seite::Codebaum,
+                                              Seite::Erweiterung, Seite::Nachricht, Seite::Kanal};
+inline constexpr std::array<std::string_view, 5> kSeitenNamen{"Verteilung", "Codebaum",
+                                                              "Erweiterung", "Nachricht", "Kanal"};
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);
@@ -151,6 +156,27 @@ struct Nachrichtseite {
   bool operator==(const Nachrichtseite&) const = default;
 };
 
+// ---- Page "Kanal" ----------------------------------------------------------------------
+
+// The repetition lengths the page offers (odd, majority decoding).
+inline constexpr int kKleinsteWiederholung = 3, kGroessteWiederholung = 9;
+
+struct Kanalseite {
+  bool berechnet = false;                 // figures computed (the page in front or asked for)
+  std::string hinweis;                    // "Noch kein Kanal …" before the first choice, or ""
+  std::optional<kanal::Kanal> kanal;      // the current channel; the choices show it
+  std::string matrixText;                 // the matrix last typed (rows CR LF, entries TAB)
+  std::vector<std::string> matrixFehler;  // why that matrix was not taken, one line per fault
+  std::optional<kanal::Kanalbild> bild;   // with a channel and computed
+  bool uebernehmen = false;               // "Als Liste übernehmen" can act
+  // Transmission of the message's digits through BSC(p): the choices and what came out.
+  kanal::Code code = kanal::kHamming74;
+  double p = 0.05;
+  std::uint32_t saat = 1;
+  std::optional<kanal::Uebertragungsbild> sendung;  // computed
+  bool operator==(const Kanalseite&) const = default;
+};
+
 // ---- The whole window ------------------------------------------------------------------
 
 struct Labormodell {
@@ -162,6 +188,7 @@ struct Labormodell {
   Codebaumseite codebaum;
   Erweiterungsseite erweiterung;
   Nachrichtseite nachricht;
+  Kanalseite kanal;
   AusTextModell austext;  // the dialog "Aus Text"
   bool operator==(const Labormodell&) const = default;
 };

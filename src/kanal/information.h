@@ -11,6 +11,7 @@ namespace el::kanal {
 
 struct Information {
   double hx = 0, hy = 0, hxy = 0, hxGy = 0, hyGx = 0, i = 0;
+  bool operator==(const Information&) const = default;
 };
 
 // px has one entry per input of k and sums to 1.

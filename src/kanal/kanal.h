@@ -23,6 +23,7 @@ struct Kanal {
   std::vector<std::vector<double>> p;  // p[x][y] = P(y|x)
   int eingaenge() const { return static_cast<int>(p.size()); }
   int ausgaenge() const { return p.empty() ? 0 : static_cast<int>(p.front().size()); }
+  bool operator==(const Kanal&) const = default;
 };
 
 // Presets; the parameter must lie in [0, 1] and q must be at least 2 (the driver refuses

@@ -43,6 +43,10 @@ Eingabe eingabe(const Kanal& k, const Sitzung& s) {
 }
 
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s) {
+  return kanalbild(k, s, blahutArimoto(k));
+}
+
+Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c) {
   Kanalbild b;
   b.titel = name(k);
   b.matrix = k.p;
@@ -65,9 +69,10 @@ Kanalbild kanalbild(const Kanal& k, const Sitzung& s) {
     b.flaechen.push_back({n, w, std::string(n) + " = " + bit(w)});
   }
 
-  b.kapazitaet = blahutArimoto(k);
+  b.kapazitaet = c;
   b.kapazitaetText = "C = " + bit(b.kapazitaet.c) + " (Blahut\u2013Arimoto, " +
-                     std::to_string(b.kapazitaet.iterationen) + " Schritte" +
+                     std::to_string(b.kapazitaet.iterationen) +
+                     (b.kapazitaet.iterationen == 1 ? " Schritt" : " Schritte") +
                      (b.kapazitaet.konvergiert ? "" : ", nicht auf 1E-09 genau") + ")";
   b.geschlossen = geschlossen(k);
   if (b.geschlossen) {

@@ -24,6 +24,7 @@ struct Eingabe {
   std::vector<double> p;
   std::vector<std::string> namen;
   bool ausListe = false;
+  bool operator==(const Eingabe&) const = default;
 };
 Eingabe eingabe(const Kanal& k, const Sitzung& s);
 
@@ -33,6 +34,7 @@ struct Flaeche {
   std::string name;  // "H(X|Y)", "I(X;Y)", ...
   double wert = 0;   // bits
   std::string text;  // "I(X;Y) = 0.5001 bit"
+  bool operator==(const Flaeche&) const = default;
 };
 
 struct Kanalbild {
@@ -55,9 +57,13 @@ struct Kanalbild {
   std::optional<Kurvenpunkt> punkt;
   // "Als Liste übernehmen": only when the achieving input has a positive probability.
   bool uebernehmenAn = false;
+  bool operator==(const Kanalbild&) const = default;
 };
 
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s);
+// The same with the channel's capacity already computed (blahutArimoto(k)), so that a
+// changed list does not run the iteration again.
+Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c);
 
 // The entry lines that make the capacity-achieving input the current list (the input names
 // of the picture as symbols), written by the exact-sum writer so that the acceptance takes

@@ -23,22 +23,33 @@ void ohneNutzlose(std::vector<double>& p) {
 
 }  // namespace
 
+int hoechsteSchritte(int m, int k) {
+  const long long eintraege = std::max(1LL, static_cast<long long>(m) * k);
+  return static_cast<int>(std::min<long long>(kHoechsteSchritte, kHoechsteArbeit / eintraege));
+}
+
 Kapazitaet blahutArimoto(const Kanal& k) {
   const std::size_t m = k.p.size();
   const std::size_t n = static_cast<std::size_t>(k.ausgaenge());
+  const int schritte = hoechsteSchritte(static_cast<int>(m), static_cast<int>(n));
   Kapazitaet r;
   r.eingabe.assign(m, 1.0 / static_cast<double>(m));
-  std::vector<double> q(n), d(m);
-  for (r.iterationen = 1; r.iterationen <= kHoechsteSchritte; ++r.iterationen) {
+  std::vector<double> q(n), ldq(n), d(m), zeile(m, 0.0);
+  // Σ_y P(y|x) ld P(y|x) once: a step then takes one logarithm per output, not per entry.
+  for (std::size_t x = 0; x < m; ++x)
+    for (std::size_t y = 0; y < n; ++y)
+      if (k.p[x][y] > 0) zeile[x] += k.p[x][y] * std::log2(k.p[x][y]);
+  for (r.iterationen = 1; r.iterationen <= schritte; ++r.iterationen) {
     // 1. The output distribution q of the current input.
     std::fill(q.begin(), q.end(), 0.0);
     for (std::size_t x = 0; x < m; ++x)
       for (std::size_t y = 0; y < n; ++y) q[y] += r.eingabe[x] * k.p[x][y];
+    for (std::size_t y = 0; y < n; ++y) ldq[y] = std::log2(q[y]);
     // 2. D_x = D(P(·|x) || q) in bits; outputs that x never reaches count 0.
     for (std::size_t x = 0; x < m; ++x) {
-      double s = 0;
+      double s = zeile[x];
       for (std::size_t y = 0; y < n; ++y)
-        if (k.p[x][y] > 0) s += k.p[x][y] * std::log2(k.p[x][y] / q[y]);
+        if (k.p[x][y] > 0) s -= k.p[x][y] * ldq[y];
       d[x] = s;
     }
     // 3. The bounds ld Σ p(x) 2^D_x <= C <= max D_x.
@@ -54,7 +65,7 @@ Kapazitaet blahutArimoto(const Kanal& k) {
     // 4. The next input: p(x) · 2^D_x, normalised.
     for (std::size_t x = 0; x < m; ++x) r.eingabe[x] *= std::exp2(d[x]) / summe;
   }
-  r.iterationen = kHoechsteSchritte;
+  r.iterationen = schritte;
   r.konvergiert = false;
   return r;
 }

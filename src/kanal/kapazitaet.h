@@ -17,6 +17,12 @@ namespace el::kanal {
 
 inline constexpr double kGenauigkeit = 1E-09;
 inline constexpr int kHoechsteSchritte = 1'000'000;
+// The work of one run is capped at about this many matrix entries visited (steps · M · K),
+// so that a hard 16 x 16 matrix stops within a blink of the window (250 000 steps, some
+// 0.1 s) instead of running a million steps; the answer then says it is not converged.
+inline constexpr long long kHoechsteArbeit = 64'000'000;
+// The step cap of a channel with m inputs and k outputs.
+int hoechsteSchritte(int m, int k);
 // Below this an input's probability at the stop is that of a useless input and given as 0.
 inline constexpr double kNutzlos = 1E-06;
 
@@ -25,6 +31,7 @@ struct Kapazitaet {
   std::vector<double> eingabe;  // the capacity-achieving input distribution
   int iterationen = 0;
   bool konvergiert = true;
+  bool operator==(const Kapazitaet&) const = default;
 };
 
 Kapazitaet blahutArimoto(const Kanal& k);
@@ -37,6 +44,7 @@ std::optional<double> geschlossen(const Kanal& k);
 // 1 (both included) with their closed-form capacity. Empty for a typed matrix.
 struct Kurvenpunkt {
   double parameter = 0, c = 0;
+  bool operator==(const Kurvenpunkt&) const = default;
 };
 std::vector<Kurvenpunkt> kapazitaetskurve(const Kanal& k, int punkte = 101);
 

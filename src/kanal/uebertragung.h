@@ -19,6 +19,7 @@ namespace el::kanal {
 struct Code {
   enum class Art { Ohne, Wiederholung, Hamming74 } art = Art::Ohne;
   int n = 1;  // the length of a repetition word (odd); 7 for Hamming, 1 uncoded
+  bool operator==(const Code&) const = default;
 };
 
 inline constexpr Code kOhne{Code::Art::Ohne, 1};
@@ -42,6 +43,7 @@ struct Uebertragung {
   std::size_t blockfehler = 0;  // code words whose decoded bits hold an error
   // The received bits the decoder changed, by position; filled only when asked for.
   std::vector<std::size_t> korrigiertBei;
+  bool operator==(const Uebertragung&) const = default;
 };
 
 // The steps one by one. codieren: the code words of bits (Hamming: the last block filled

@@ -24,12 +24,14 @@ struct Kennzeile {
   double gemessen = 0;  // a rate
   std::optional<double> theorie;
   std::string text;  // "0.0290 (theoretisch 0.0280)"
+  bool operator==(const Kennzeile&) const = default;
 };
 
 struct GelesenesSymbol {
   std::string text;          // the symbol read, as symbol texts show it
   bool falsch = false;       // no sent symbol with the same digits at the same place
   bool ausserTritt = false;  // it starts where no sent word starts
+  bool operator==(const GelesenesSymbol&) const = default;
 };
 
 // The decoded digits read back with the words that coded the message, each symbol read
@@ -40,6 +42,7 @@ struct Lesung {
   std::size_t symbole = 0;               // symbols sent
   std::size_t symbolfehler = 0;          // sent symbols not read back at their place
   std::string zusammenfassung;  // "3 von 40 Symbolen falsch; ab Symbol 7 außer Tritt, …"
+  bool operator==(const Lesung&) const = default;
 };
 Lesung lesung(const nachricht::Wortliste& liste, const nachricht::Codiert& gesendet,
               std::string_view decodiert);
@@ -53,6 +56,7 @@ struct Uebertragungsbild {
   Lesung lesung;
   std::string hinweis;  // why nothing was sent; empty when something was
   bool uebertragenAn = false;
+  bool operator==(const Uebertragungsbild&) const = default;
 };
 
 // The message coded with the words of `liste` (nullptr: no current code) and sent.

@@ -15,6 +15,7 @@
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
+#include "qt/kanal_seite.h"
 #include "qt/nachricht_seite.h"
 #include "qt/qstring.h"
 #include "qt/qt_window.h"
@@ -42,7 +43,8 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   codebaum_ = new CodebaumSeite(seiten_);
   erweiterung_ = new ErweiterungSeite(seiten_);
   nachricht_ = new NachrichtSeite(seiten_);
-  const QWidget* seiten[] = {verteilung_, codebaum_, erweiterung_, nachricht_};
+  kanal_ = new KanalSeite(seiten_);
+  const QWidget* seiten[] = {verteilung_, codebaum_, erweiterung_, nachricht_, kanal_};
   for (const grafik::Seite s : grafik::kSeiten) {
     seiten_->addTab(const_cast<QWidget*>(seiten[static_cast<int>(s)]),
                     qs(std::string(grafik::seitenName(s))));
@@ -90,6 +92,15 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
       [this](int n) { befehl([this, n] { return labor_.leseschritt(n); }); });
   erweiterung_->beiK([this](int k) { befehl([this, k] { return labor_.kWaehlen(k); }); });
   erweiterung_->beiErweiterung([this] { befehl([this] { return labor_.erweitern(); }); });
+  kanal_->beiVorgabe([this](kanal::Art a, int q, double p) {
+    befehl([this, a, q, p] { return labor_.kanalVorgabe(a, q, p); });
+  });
+  kanal_->beiMatrix(
+      [this](const std::string& t) { befehl([this, t] { return labor_.kanalMatrix(t); }); });
+  kanal_->beiUebernehmen([this] { befehl([this] { return labor_.kanalUebernehmen(); }); });
+  kanal_->beiSendung([this](kanal::Code c, double p, std::uint32_t saat) {
+    befehl([this, c, p, saat] { return labor_.sendung(c, p, saat); });
+  });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
     AusTextDialog& d = ausText();
@@ -221,6 +232,9 @@ void GrafikFenster::zeichnen() {
     case grafik::Seite::Nachricht:
       neu = nachricht_->zeichnen(modell_.nachricht);
       break;
+    case grafik::Seite::Kanal:
+      neu = kanal_->zeichnen(modell_.kanal);
+      break;
   }
   if (neu) ++neuGezeichnet_;
 }
@@ -234,6 +248,8 @@ QImage GrafikFenster::bild() const {
       return erweiterung_->bild();
     case grafik::Seite::Codebaum:
       return codebaum_->bild();
+    case grafik::Seite::Kanal:
+      return kanal_->bild();
     case grafik::Seite::Nachricht:
       break;
   }

@@ -1,7 +1,7 @@
-// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung" and
-// "Nachricht" painted from the lab session's model, and "Bild kopieren". Every user action
-// goes to the session as a command; the window repaints once when the outermost command
-// or event has run. Esc and Ctrl+W close it.
+// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung",
+// "Nachricht" and "Kanal" painted from the lab session's model, and "Bild kopieren". Every user
+// action goes to the session as a command; the window repaints once when the outermost command or
+// event has run. Esc and Ctrl+W close it.
 #pragma once
 
 #include <QImage>
@@ -22,6 +22,7 @@ namespace el::qt {
 class AusTextDialog;
 class CodebaumSeite;
 class ErweiterungSeite;
+class KanalSeite;
 class NachrichtSeite;
 class QtWindow;
 class VerteilungSeite;
@@ -54,6 +55,7 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum() const { return codebaum_; }
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
+  KanalSeite* kanal() const { return kanal_; }
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
@@ -79,6 +81,7 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum_ = nullptr;
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
+  KanalSeite* kanal_ = nullptr;
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;

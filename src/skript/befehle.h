@@ -52,7 +52,7 @@ inline constexpr std::array kBefehle = {
            "on at most 256 tuples a step"},
     Befehl{"seite", "seite NAME",
            "bring the page NAME of the window Grafik to the front (its tab's name: "
-           "Verteilung, Codebaum, Erweiterung, Nachricht, ...)",
+           "Verteilung, Codebaum, Erweiterung, Nachricht, Kanal, ...)",
            Antwort::Nichts, "", "constant; the page's model is built when grafik asks"},
     Befehl{"schritt", "schritt WHICH",
            "replay the current code: vor, zurueck, alle, or a step number (0 is the start)",
@@ -87,6 +87,15 @@ inline constexpr std::array kBefehle = {
            "and print its capacity and information figures; alone: print them again",
            Antwort::Objekt, "kanal",
            "at most 16 x 16 entries: the capacity iteration is bounded, the line read once"},
+    Befehl{"kanalliste", "kanalliste",
+           "enter the capacity-achieving input of the current channel as the current list "
+           "(\"Als Liste \u00FCbernehmen\" on the page Kanal)",
+           Antwort::Nichts, "", "at most 16 lines entered"},
+    Befehl{"sende", "sende CODE P SAAT",
+           "send the message of the page Nachricht through BSC(P) on the page Kanal with the "
+           "seed SAAT; CODE is ohne, wiederholung3, wiederholung5, wiederholung7, "
+           "wiederholung9 or hamming74",
+           Antwort::Nichts, "", "linear in the message's digits"},
     Befehl{"uebertrage", "uebertrage CODE P SAAT BITS",
            "send BITS (a JSON string of 0 and 1) through BSC(P) with the seed SAAT; CODE is "
            "ohne, wiederholung3, wiederholung5 or hamming74",

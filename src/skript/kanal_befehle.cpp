@@ -60,8 +60,7 @@ KanalBefehle::Antwort abgelehnt(std::string meldung) {
 
 }  // namespace
 
-Json kanalJson(const kanal::Kanal& k, const Sitzung& s) {
-  const kanal::Kanalbild b = kanal::kanalbild(k, s);
+Json kanalJson(const kanal::Kanal& k, const kanal::Kanalbild& b) {
   Json j;
   j["kind"] = "kanal";
   j["name"] = b.titel;
@@ -81,16 +80,28 @@ Json kanalJson(const kanal::Kanal& k, const Sitzung& s) {
 KanalBefehle::Antwort KanalBefehle::ausfuehren(std::string_view zeile, const Sitzung& s) {
   std::string_view rest = zeile;
   const std::string_view befehl = wort(rest);
-  return befehl == "kanal" ? kanalSetzen(rest, s) : uebertrage(rest);
+  if (befehl == "kanal") return kanalSetzen(rest, s);
+  if (befehl == "sende") return sende(rest);
+  if (befehl == "kanalliste") {
+    if (!rest.empty()) return abgelehnt("kanalliste takes no arguments");
+    if (const grafik::Ablehnung a = labor_.kanalUebernehmen()) return abgelehnt(*a);
+    return {Json(), std::nullopt};
+  }
+  return uebertrage(rest);
 }
 
-KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sitzung& s) {
+KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sitzung&) {
   const std::string_view art = wort(rest);
   std::optional<kanal::Kanal> neu;
+  const auto antwort = [this]() -> Antwort {
+    return {kanalJson(*labor_.kanal(), *labor_.kanalbild()), std::nullopt};
+  };
   if (art.empty()) {
     // The current channel again, with the input of the current list.
-    if (!kanal_) return abgelehnt("no channel yet: usage: kanal bsc|bec|z|symmetrisch|matrix ...");
-    return {kanalJson(*kanal_, s), std::nullopt};
+    if (!labor_.kanal()) {
+      return abgelehnt("no channel yet: usage: kanal bsc|bec|z|symmetrisch|matrix ...");
+    }
+    return antwort();
   }
   if (art == "bsc" || art == "bec" || art == "z") {
     const std::string_view pw = wort(rest);
@@ -112,18 +123,43 @@ KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sit
   } else if (art == "matrix") {
     const std::optional<std::string> text = jsonText(rest);
     if (!text) return abgelehnt("ROWS is not one JSON string literal");
-    kanal::Matrixlesung m = kanal::matrixLesen(*text);
-    if (!m.kanal) {
-      std::string meldung;
-      for (const std::string& f : m.fehler) meldung += (meldung.empty() ? "" : " ") + f;
-      return abgelehnt(meldung);
-    }
-    neu = std::move(m.kanal);
+    // One message per bad row; the channel stays as it was.
+    if (const grafik::Ablehnung a = labor_.kanalMatrix(*text)) return abgelehnt(*a);
+    return antwort();
   } else {
     return abgelehnt("usage: kanal bsc P | bec E | z P | symmetrisch Q P | matrix \"ROWS\"");
   }
-  kanal_ = std::move(neu);
-  return {kanalJson(*kanal_, s), std::nullopt};
+  if (const grafik::Ablehnung a = labor_.kanalSetzen(std::move(*neu))) return abgelehnt(*a);
+  return antwort();
+}
+
+KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
+  constexpr const char* kAufruf = "usage: sende ohne|wiederholungN|hamming74 P SAAT";
+  const std::string_view codeWort = wort(rest);
+  const std::string_view pw = wort(rest);
+  const std::string_view saatWort = wort(rest);
+  if (saatWort.empty() || !rest.empty()) return abgelehnt(kAufruf);
+  kanal::Code code;
+  constexpr std::string_view kWiederholung = "wiederholung";
+  if (codeWort == "ohne") {
+    code = kanal::kOhne;
+  } else if (codeWort == "hamming74") {
+    code = kanal::kHamming74;
+  } else if (codeWort.starts_with(kWiederholung)) {
+    const std::optional<std::uint64_t> n = ganz(codeWort.substr(kWiederholung.size()), 99);
+    if (!n) return abgelehnt(kAufruf);
+    code = kanal::wiederholung(static_cast<int>(*n));
+  } else {
+    return abgelehnt(kAufruf);
+  }
+  const std::optional<double> p = wahrscheinlichkeit(pw);
+  if (!p) return abgelehnt("P is no number between 0 and 1");
+  const std::optional<std::uint64_t> saat = ganz(saatWort, 0xFFFF'FFFFu);
+  if (!saat) return abgelehnt("SAAT is no whole number from 0 to 4294967295");
+  if (const grafik::Ablehnung a = labor_.sendung(code, *p, static_cast<std::uint32_t>(*saat))) {
+    return abgelehnt(*a);
+  }
+  return {Json(), std::nullopt};
 }
 
 KanalBefehle::Antwort KanalBefehle::uebertrage(std::string_view rest) {

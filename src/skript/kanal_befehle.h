@@ -1,8 +1,10 @@
 // The driver's commands of the page "Kanal": `kanal bsc P`, `kanal bec E`, `kanal z P`,
 // `kanal symmetrisch Q P`, `kanal matrix "ROWS"` set the current channel and answer its
 // capacity and information figures; `kanal` alone answers them again for the current list;
-// `uebertrage CODE P SAAT "BITS"` sends bits through BSC(P). The object holds the current
-// channel across commands. It reads the program state and changes nothing in it.
+// `uebertrage CODE P SAAT "BITS"` sends bits through BSC(P); `sende CODE P SAAT` chooses
+// the transmission of the page's message and `kanalliste` enters the capacity-achieving
+// input as the current list ("Als Liste übernehmen"). The current channel is the lab
+// session's, so the window and the driver share it.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "grafik/grafik_sitzung.h"
 #include "kanal/kanal.h"
+#include "kanal/kanalbild.h"
 #include "state/sitzung.h"
 
 namespace el {
@@ -26,23 +30,29 @@ class KanalBefehle {
   };
 
   static bool istBefehl(std::string_view befehl) {
-    return befehl == "kanal" || befehl == "uebertrage";
+    return befehl == "kanal" || befehl == "uebertrage" || befehl == "sende" ||
+           befehl == "kanalliste";
   }
 
-  // zeile: the whole command line without the white space around it.
+  // `labor` must outlive the object.
+  explicit KanalBefehle(grafik::GrafikSitzung& labor) : labor_(labor) {}
+
+  // zeile: the whole command line without the white space around it. `kanalliste`
+  // answers nothing of its own (an empty json) when it ran.
   Antwort ausfuehren(std::string_view zeile, const Sitzung& s);
 
-  const std::optional<kanal::Kanal>& aktuell() const { return kanal_; }
+  const std::optional<kanal::Kanal>& aktuell() const { return labor_.kanal(); }
 
  private:
   Antwort kanalSetzen(std::string_view zeile, const Sitzung& s);
   Antwort uebertrage(std::string_view zeile);
+  Antwort sende(std::string_view zeile);
 
-  std::optional<kanal::Kanal> kanal_;
+  grafik::GrafikSitzung& labor_;
 };
 
 // {"kind":"kanal","name","eingaenge","ausgaenge","kapazitaet","eingabe","iterationen",
 //  "konvergiert","geschlossen","eingabe_aus_liste","info":{"HX","HY","HXY","HXgY","HYgX","I"}}
-nlohmann::ordered_json kanalJson(const kanal::Kanal& k, const Sitzung& s);
+nlohmann::ordered_json kanalJson(const kanal::Kanal& k, const kanal::Kanalbild& b);
 
 }  // namespace el

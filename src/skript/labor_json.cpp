@@ -5,6 +5,7 @@
 #include "erweiterung/codes.h"
 #include "skript/austext_befehle.h"
 #include "skript/grafik_json.h"
+#include "skript/kanalseite_json.h"
 
 namespace el {
 namespace {
@@ -121,7 +122,8 @@ Json laborJson(const grafik::Labormodell& m) {
   j["seiten"] = {{"Verteilung", verteilungJson(m.verteilung)},
                  {"Codebaum", codebaumJson(m.codebaum)},
                  {"Erweiterung", erweiterungJson(m.erweiterung)},
-                 {"Nachricht", seiteNachricht(m.nachricht)}};
+                 {"Nachricht", seiteNachricht(m.nachricht)},
+                 {"Kanal", kanalseiteJson(m.kanal)}};
   j["austext"] = ausTextJson(m.austext);
   return j;
 }

@@ -292,7 +292,7 @@ class Sitzungslauf {
   void seite(const std::vector<Wort>& w) {
     if (w.size() != 2) return ablehnen("usage: seite NAME");
     const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
-    if (!s) return ablehnen("NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht");
+    if (!s) return ablehnen("NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kanal");
     if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
   }
 
@@ -365,7 +365,8 @@ class Sitzungslauf {
 
   void antworten(const KanalBefehle::Antwort& a) {
     if (a.fehler) return ablehnen(*a.fehler);
-    ausgeben(a.json);
+    // The lab's choices answer nothing, as the lab's other commands.
+    if (!a.json.is_null()) ausgeben(a.json);
   }
 
   void ausgeben(const Json& j) {
@@ -379,7 +380,7 @@ class Sitzungslauf {
   Hauptfenster fenster_{view_};
   grafik::GrafikSitzung labor_{fenster_.sitzung(), fenster_.code(),
                                [this] { return view_.isShown(Ctl::Grafik); }};
-  KanalBefehle kanal_;
+  KanalBefehle kanal_{labor_};
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
 };

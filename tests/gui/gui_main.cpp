@@ -11,10 +11,11 @@ int main(int argc, char** argv) {
   // Qt's own texts in German, as in the program.
   if (!el::qt::programmEinrichten(app)) return 1;
   int fehler = 0;
-  for (auto* make : {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
-                     el::test::grafikTest, el::test::grafikParitaetTest, el::test::fokusTest,
-                     el::test::berichtSpaltenTest, el::test::einfuegenTest,
-                     el::test::veroeffentlichungTest}) {
+  for (auto* make :
+       {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
+        el::test::grafikTest, el::test::grafikParitaetTest, el::test::fokusTest,
+        el::test::berichtSpaltenTest, el::test::einfuegenTest, el::test::veroeffentlichungTest,
+        el::test::kanalseiteTest}) {
     std::unique_ptr<QObject> t = make();
     fehler += QTest::qExec(t.get(), argc, argv) != 0;
   }

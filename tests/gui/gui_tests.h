@@ -15,5 +15,6 @@ std::unique_ptr<QObject> fokusTest();
 std::unique_ptr<QObject> berichtSpaltenTest();
 std::unique_ptr<QObject> einfuegenTest();
 std::unique_ptr<QObject> veroeffentlichungTest();
+std::unique_ptr<QObject> kanalseiteTest();
 
 }  // namespace el::test

@@ -119,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "usage: uebertrage ohne|wiederholung3|wiederholung5|hamming74 P SAAT \"BITS\""},
         Ablehnung{"transmission P", "uebertrage ohne 2 1 \"0\"", "P is no number between 0 and 1"},
         Ablehnung{"SAAT too large", "uebertrage ohne 0.1 4294967296 \"0\"",
-                  "SAAT is no whole number from 0 to 4294967295"}),
+                  "SAAT is no whole number from 0 to 4294967295"},
+        Ablehnung{"sende repetition 4", "sende wiederholung4 0.1 1",
+                  "N is no odd length from 3 to 9"},
+        Ablehnung{"sende unknown code", "sende golay 0.1 1",
+                  "usage: sende ohne|wiederholungN|hamming74 P SAAT"},
+        Ablehnung{"sende P", "sende ohne -0.5 1", "P is no number between 0 and 1"},
+        Ablehnung{"kanalliste before Beenden", "kanalliste", "menu Grafik is hidden"}),
     test::NachName{});
 
 TEST(SkriptKanal, NoChannelYet) {
@@ -146,6 +152,38 @@ TEST(SkriptKanal, TransmissionAnswerIsStoredAndRepeatable) {
   EXPECT_EQ(z[0]["restfehler"], 4);
   EXPECT_EQ(z[2]["gesendet"], "000111");
   EXPECT_EQ(z[2]["decodiert"], "01");
+}
+
+// The channel lives in the lab session: `grafik` shows on the page Kanal the channel
+// `kanal` set, `sende` chooses the page's transmission, and `kanalliste` enters the
+// achieving input as the list.
+TEST(SkriptKanal, ChannelSharedWithThePageKanal) {
+  const auto [out, status] = test::skript(
+      "click Nutzen\n"
+      "type Wertändern \"a\\t.5\\r\\nb\\t.25\\r\\nc\\t1\\r\\n\"\n"
+      "click Übernehmen\n"
+      "click Label4\n"
+      "click Huffmann\n"
+      "nachricht \"abcab\"\n"
+      "kanal z 0.5\n"
+      "sende wiederholung3 0 9\n"
+      "seite Kanal\n"
+      "grafik\n"
+      "kanalliste\n"
+      "kanal\n");
+  EXPECT_EQ(status, 0) << out;
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 4u) << out;  // nachricht, kanal, grafik, kanal
+  const json& k = z[2]["seiten"]["Kanal"];
+  EXPECT_EQ(k["kanal"]["name"], z[1]["name"]);
+  EXPECT_EQ(k["kanal"]["kapazitaet"], z[1]["kapazitaet"]);
+  EXPECT_EQ(k["sende"]["code"], "wiederholung3");
+  EXPECT_EQ(k["sendung"]["gesendet"], 3 * 8);  // "abcab": 1+2+2+1+2 digits, each sent 3 times
+  EXPECT_EQ(k["sendung"]["restfehler"], 0);
+  EXPECT_TRUE(k["uebernehmen"]);
+  // The list is now the achieving input (0.6, 0.4) and so the channel's input.
+  EXPECT_TRUE(z[3]["eingabe_aus_liste"]);
+  EXPECT_NEAR(z[3]["info"]["I"].get<double>(), std::log2(1.25), 1e-6);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
 // With EL_FOTO_PALETTE=dunkel in the environment, in a dark palette.
+//   entropielabor-foto --kanal OUT.png         the page "Kanal": BSC(0.11) and that message
+//                                              sent with Hamming(7,4) through BSC(0.05)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -58,7 +60,7 @@ std::string zipf(int n) {
 int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
-      "                           --nachricht | --austext] OUT.png\n",
+      "                           --nachricht | --kanal | --austext] OUT.png\n",
       stderr);
   return 2;
 }
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     n = std::atoi(argv[2]);
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
-              art == "--nachricht" || art == "--austext")
+              art == "--nachricht" || art == "--kanal" || art == "--austext")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
   if (art == "--austext") {
     view.setValue(VScroll1, 7);
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4}) klick(c);
-  } else if (art == "--nachricht") {
+  } else if (art == "--nachricht" || art == "--kanal") {
     el::eingebenUndAnnehmen(logik, view,
                             el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
                                                        *el::vontext::artNachName("zeichen")));
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
     g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
                                 : art == "--erweiterung" ? 2
                                 : art == "--nachricht"   ? 3
+                                : art == "--kanal"       ? 4
                                                          : 1);
     if (art == "--austext") {
       el::qt::AusTextDialog& d = g.ausText();
@@ -155,6 +158,13 @@ int main(int argc, char** argv) {
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
       seite.schritte()->setCurrentRow(1);
+    }
+    if (art == "--kanal") {
+      el::grafik::GrafikSitzung& labor = grafik.labor();
+      g.befehl([&] { return labor.kanalVorgabe(el::kanal::Art::Bsc, 2, 0.11); });
+      g.befehl([&] { return labor.nachricht(kNachricht); });
+      g.befehl([&] { return labor.sendung(el::kanal::kHamming74, 0.05, 3); });
+      g.resize(1000, 760);
     }
     if (art != "--austext") ziel = &g;
   }

@@ -1,0 +1,416 @@
+#include "qt/kanal_seite.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "qt/qstring.h"
+
+namespace el::qt {
+namespace {
+
+// The presets in the order of the box, then the typed matrix.
+constexpr std::array<kanal::Art, 5> kArten{kanal::Art::Bsc, kanal::Art::Bec, kanal::Art::Z,
+                                           kanal::Art::Symmetrisch, kanal::Art::Matrix};
+// The codes in the order of the box.
+constexpr std::array<kanal::Code, 6> kCodes{kanal::kOhne,           kanal::wiederholung(3),
+                                            kanal::wiederholung(5), kanal::wiederholung(7),
+                                            kanal::wiederholung(9), kanal::kHamming74};
+
+bool dunkel(const QPalette& pal) {
+  return pal.color(QPalette::Base).lightnessF() < 0.5;
+}
+
+// A red that reads on the palette's ground, light or dark.
+QColor fehlerfarbe(const QPalette& pal) {
+  return dunkel(pal) ? QColor(0xff, 0x8a, 0x8a) : QColor(0xb0, 0x00, 0x00);
+}
+
+// "H(X|Y) = 0.4999 bit" as a name line and a value line.
+QString zweiZeilig(const std::string& text) {
+  QString t = qs(text);
+  return t.replace(QStringLiteral(" = "), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+// The information diagram: H(X) and H(Y) as two circles of area in proportion to their
+// values, overlapping by I(X;Y) in proportion to the smaller one; H(X|Y), I(X;Y) and
+// H(Y|X) written in their regions, H(X), H(Y) above the circles and H(X,Y) below.
+class Informationsdiagramm final : public QWidget {
+ public:
+  explicit Informationsdiagramm(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(300, 200);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+  }
+  void setzen(std::vector<kanal::Flaeche> f) {
+    f_ = std::move(f);
+    update();
+  }
+  void malen(QPainter& p, const QRect& r) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    const QColor schrift = pal.color(QPalette::Text);
+    p.fillRect(r, pal.color(QPalette::Base));
+    p.setPen(schrift);
+    if (f_.size() < 6) return;
+    const QFontMetrics fm(p.font());
+    const double hx = f_[3].wert, hy = f_[4].wert, i = f_[1].wert;
+    const double gross = std::max({hx, hy, 1e-12});
+    const double platz = std::min(r.width() / 5.0, (r.height() - 5.0 * fm.height()) / 2.0);
+    const double r1 = std::max(6.0, platz * std::sqrt(hx / gross));
+    const double r2 = std::max(6.0, platz * std::sqrt(hy / gross));
+    const double kleiner = std::min(hx, hy);
+    const double anteil = kleiner > 0 ? std::clamp(i / kleiner, 0.0, 1.0) : 0.0;
+    const double d = r1 + r2 - 2 * std::min(r1, r2) * anteil;
+    const QPointF mitte(r.center().x(), r.top() + 2.0 * fm.height() + platz);
+    const QPointF m1(mitte.x() - d / 2, mitte.y()), m2(mitte.x() + d / 2, mitte.y());
+    QColor links = pal.color(QPalette::Highlight), rechts = pal.color(QPalette::Link);
+    links.setAlpha(90);
+    rechts.setAlpha(90);
+    p.setBrush(links);
+    p.setPen(QPen(schrift, 1.5));
+    p.drawEllipse(m1, r1, r1);
+    p.setBrush(rechts);
+    p.drawEllipse(m2, r2, r2);
+    p.setBrush(Qt::NoBrush);
+    // The names in their regions; the values beside the circles (H(X|Y) left, H(Y|X)
+    // right) and below them (I(X;Y), then H(X,Y)), where they have room.
+    const auto name = [](const std::string& t) { return qs(t.substr(0, t.find(" = "))); };
+    const double innenLinks = m2.x() - r2, innenRechts = m1.x() + r1;
+    const auto mitteText = [&](double x, const QString& t) {
+      p.drawText(QRectF(x - 40, mitte.y() - fm.height() / 2.0, 80, fm.height()), Qt::AlignCenter,
+                 t);
+    };
+    mitteText((m1.x() - r1 + innenLinks) / 2, name(f_[0].text));
+    mitteText((innenLinks + innenRechts) / 2, name(f_[1].text));
+    mitteText((innenRechts + m2.x() + r2) / 2, name(f_[2].text));
+    const double hoehe = 2.0 * fm.height();
+    p.drawText(QRectF(r.left() + 2, mitte.y() - hoehe / 2, m1.x() - r1 - r.left() - 8, hoehe),
+               Qt::AlignRight | Qt::AlignVCenter, zweiZeilig(f_[0].text));
+    p.drawText(QRectF(m2.x() + r2 + 6, mitte.y() - hoehe / 2, r.right() - m2.x() - r2 - 8, hoehe),
+               Qt::AlignLeft | Qt::AlignVCenter, zweiZeilig(f_[2].text));
+    p.drawText(QRectF(r.left(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
+               qs(f_[3].text));
+    p.drawText(QRectF(r.center().x(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
+               qs(f_[4].text));
+    p.drawText(QRectF(r.left(), mitte.y() + platz + 4, r.width(), fm.height()), Qt::AlignCenter,
+               qs(f_[1].text));
+    p.drawText(QRectF(r.left(), mitte.y() + platz + 4 + fm.height(), r.width(), fm.height()),
+               Qt::AlignCenter, qs(f_[5].text));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    malen(p, rect());
+  }
+
+ private:
+  std::vector<kanal::Flaeche> f_;
+};
+
+KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
+  hinweis_ = new QLabel(this);
+  hinweis_->setWordWrap(true);
+  art_ = new QComboBox(this);
+  for (const char* n : {"BSC", "BEC", "Z-Kanal", "symmetrischer Kanal", "Matrix"}) {
+    art_->addItem(QString::fromUtf8(n));
+  }
+  art_->setToolTip(QStringLiteral("Die Übergangsmatrix P(y|x) aus einer Vorgabe oder getippt"));
+  q_ = new QSpinBox(this);
+  q_->setRange(2, kanal::kHoechstens);
+  q_->setPrefix(QStringLiteral("q = "));
+  q_->setKeyboardTracking(false);
+  parameter_ = new QDoubleSpinBox(this);
+  parameter_->setRange(0, 1);
+  parameter_->setDecimals(4);
+  parameter_->setSingleStep(0.01);
+  parameter_->setKeyboardTracking(false);
+  matrixEingabe_ = new QPlainTextEdit(this);
+  matrixEingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  matrixEingabe_->setTabChangesFocus(false);
+  matrixEingabe_->setPlaceholderText(QStringLiteral("eine Zeile je Eingang, Einträge durch Tab"));
+  matrixEingabe_->setMaximumHeight(70);
+  matrixKnopf_ = new QPushButton(QStringLiteral("Matrix übernehmen"), this);
+  matrixFehler_ = new QLabel(this);
+  matrixFehler_->setWordWrap(true);
+
+  diagramm_ = new Informationsdiagramm(this);
+  kurve_ = new QChartView(new QChart, this);
+  kurve_->setRenderHint(QPainter::Antialiasing);
+  kurve_->setMinimumSize(260, 200);
+  bildFlaeche_ = new QWidget(this);
+  auto* bilder = new QHBoxLayout(bildFlaeche_);
+  bilder->setContentsMargins(0, 0, 0, 0);
+  bilder->addWidget(diagramm_, 1);
+  bilder->addWidget(kurve_, 1);
+
+  titel_ = new QLabel(this);
+  kapazitaet_ = new QLabel(this);
+  kapazitaet_->setWordWrap(true);
+  kapazitaet_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  uebernehmenKnopf_ = new QPushButton(QStringLiteral("Als Liste übernehmen"), this);
+  uebernehmenKnopf_->setToolTip(
+      QStringLiteral("Die kapazitätserreichende Eingabeverteilung als aktuelle Liste eingeben"));
+
+  code_ = new QComboBox(this);
+  for (const kanal::Code c : kCodes) code_->addItem(qs(kanal::codeName(c)));
+  sendeP_ = new QDoubleSpinBox(this);
+  sendeP_->setRange(0, 1);
+  sendeP_->setDecimals(4);
+  sendeP_->setSingleStep(0.01);
+  sendeP_->setPrefix(QStringLiteral("BSC p = "));
+  sendeP_->setKeyboardTracking(false);
+  saat_ = new QSpinBox(this);
+  saat_->setRange(0, 2147483647);
+  saat_->setPrefix(QStringLiteral("Saat "));
+  saat_->setKeyboardTracking(false);
+  kennzahlen_ = new QLabel(this);
+  kennzahlen_->setWordWrap(true);
+  kennzahlen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  kennzahlen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  gelesen_ = new QTextBrowser(this);
+  gelesen_->setMinimumHeight(60);
+
+  // Layout: the choices, the pictures with the capacity beside, the transmission below.
+  auto* wahl = new QHBoxLayout;
+  wahl->addWidget(art_);
+  wahl->addWidget(q_);
+  wahl->addWidget(parameter_);
+  wahl->addStretch(1);
+  auto* matrix = new QHBoxLayout;
+  matrix->addWidget(matrixEingabe_, 1);
+  auto* matrixRechts = new QVBoxLayout;
+  matrixRechts->addWidget(matrixKnopf_);
+  matrixRechts->addWidget(matrixFehler_, 1);
+  matrix->addLayout(matrixRechts, 1);
+  auto* kap = new QHBoxLayout;
+  kap->addWidget(kapazitaet_, 1);
+  kap->addWidget(uebernehmenKnopf_, 0, Qt::AlignTop);
+
+  auto* sende = new QGroupBox(QStringLiteral("Übertragung der Nachricht"), this);
+  auto* sendeWahl = new QHBoxLayout;
+  sendeWahl->addWidget(code_);
+  sendeWahl->addWidget(sendeP_);
+  sendeWahl->addWidget(saat_);
+  sendeWahl->addStretch(1);
+  auto* sl = new QVBoxLayout(sende);
+  sl->addLayout(sendeWahl);
+  auto* sz = new QHBoxLayout;
+  sz->addWidget(kennzahlen_, 1);
+  sz->addWidget(gelesen_, 1);
+  sl->addLayout(sz);
+
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(hinweis_);
+  l->addLayout(wahl);
+  l->addLayout(matrix);
+  l->addWidget(titel_);
+  l->addWidget(bildFlaeche_, 3);
+  l->addLayout(kap);
+  l->addWidget(sende, 2);
+
+  connect(art_, &QComboBox::activated, this, [this](int i) {
+    if (kArten[static_cast<std::size_t>(i)] == kanal::Art::Matrix) {
+      if (matrix_) matrix_(matrixEingabe_->toPlainText().toStdString());
+    } else {
+      vorgabeGewaehlt();
+    }
+  });
+  connect(q_, &QSpinBox::valueChanged, this, [this] { vorgabeGewaehlt(); });
+  connect(parameter_, &QDoubleSpinBox::valueChanged, this, [this] { vorgabeGewaehlt(); });
+  connect(matrixKnopf_, &QPushButton::clicked, this, [this] {
+    if (matrix_) matrix_(matrixEingabe_->toPlainText().toStdString());
+  });
+  connect(uebernehmenKnopf_, &QPushButton::clicked, this, [this] {
+    if (uebernehmen_) uebernehmen_();
+  });
+  connect(code_, &QComboBox::activated, this, [this] { sendungGewaehlt(); });
+  connect(sendeP_, &QDoubleSpinBox::valueChanged, this, [this] { sendungGewaehlt(); });
+  connect(saat_, &QSpinBox::valueChanged, this, [this] { sendungGewaehlt(); });
+}
+
+void KanalSeite::vorgabeGewaehlt() {
+  const kanal::Art a = kArten[static_cast<std::size_t>(std::max(0, art_->currentIndex()))];
+  // The parameter of a typed matrix is its text; a changed q or p alone takes no preset.
+  if (a == kanal::Art::Matrix || !vorgabe_) return;
+  vorgabe_(a, q_->value(), parameter_->value());
+}
+
+void KanalSeite::sendungGewaehlt() {
+  if (!sendung_) return;
+  sendung_(kCodes[static_cast<std::size_t>(std::max(0, code_->currentIndex()))], sendeP_->value(),
+           static_cast<std::uint32_t>(saat_->value()));
+}
+
+bool KanalSeite::zeichnen(const grafik::Kanalseite& s) {
+  if (gezeichnet_ && s == stand_) return false;
+  const bool neuerText = !gezeichnet_ || s.matrixText != stand_.matrixText;
+  stand_ = s;
+  gezeichnet_ = true;
+  const QPalette& pal = palette();
+
+  hinweis_->setText(qs(s.hinweis));
+  hinweis_->setVisible(!s.hinweis.empty());
+  {
+    const QSignalBlocker a(art_), b(q_), c(parameter_);
+    const kanal::Art art = s.kanal ? s.kanal->art : kanal::Art::Bsc;
+    art_->setCurrentIndex(
+        static_cast<int>(std::find(kArten.begin(), kArten.end(), art) - kArten.begin()));
+    if (s.kanal && art != kanal::Art::Matrix) {
+      q_->setValue(s.kanal->q);
+      parameter_->setValue(s.kanal->parameter);
+    }
+    parameter_->setPrefix(art == kanal::Art::Bec ? QStringLiteral("ε = ") : QStringLiteral("p = "));
+  }
+  q_->setVisible(s.kanal && s.kanal->art == kanal::Art::Symmetrisch);
+  parameter_->setEnabled(!s.kanal || s.kanal->art != kanal::Art::Matrix);
+  // The typed text is replaced only when the session's changed, so typing is not lost.
+  if (neuerText) matrixEingabe_->setPlainText(qs(s.matrixText));
+  QString fehler;
+  for (const std::string& f : s.matrixFehler) fehler += (fehler.isEmpty() ? "" : "\n") + qs(f);
+  matrixFehler_->setText(fehler);
+  QPalette fp = matrixFehler_->palette();
+  fp.setColor(QPalette::WindowText, fehlerfarbe(pal));
+  matrixFehler_->setPalette(fp);
+
+  if (s.bild) {
+    const kanal::Kanalbild& b = *s.bild;
+    titel_->setText(qs(b.titel));
+    diagramm_->setzen(b.flaechen);
+    QString t = qs(b.kapazitaetText) + QStringLiteral("\n") + qs(b.verteilungText);
+    if (!b.geschlossenText.empty()) t += QStringLiteral("\ngeschlossen: ") + qs(b.geschlossenText);
+    if (!b.eingabeHinweis.empty()) t += QStringLiteral("\n") + qs(b.eingabeHinweis);
+    kapazitaet_->setText(t);
+  } else {
+    titel_->clear();
+    diagramm_->setzen({});
+    kapazitaet_->clear();
+  }
+  bildFlaeche_->setVisible(s.bild.has_value());
+  uebernehmenKnopf_->setEnabled(s.uebernehmen);
+  kurveZeichnen(s);
+
+  {
+    const QSignalBlocker a(code_), b(sendeP_), c(saat_);
+    code_->setCurrentIndex(
+        static_cast<int>(std::find(kCodes.begin(), kCodes.end(), s.code) - kCodes.begin()));
+    sendeP_->setValue(s.p);
+    saat_->setValue(static_cast<int>(std::min<std::uint32_t>(s.saat, 2147483647u)));
+  }
+  QString zahlen, lesen;
+  if (s.sendung) {
+    const kanal::Uebertragungsbild& u = *s.sendung;
+    if (!u.hinweis.empty()) {
+      zahlen = qs(u.hinweis);
+    } else {
+      zahlen = qs(u.codeName) + QStringLiteral(": ") + QString::number(u.u.gesendet.size()) +
+               QStringLiteral(" Bits gesendet");
+      if (!u.fuellText.empty()) zahlen += QStringLiteral(" (") + qs(u.fuellText) + ")";
+      for (const kanal::Kennzeile& k : u.kennzahlen) {
+        zahlen += QStringLiteral("\n") + qs(k.name) + QStringLiteral(": ") + qs(k.text);
+      }
+      zahlen += QStringLiteral("\n") + qs(u.coderateText);
+      // The message read back: wrong symbols on red, out of step ones also underlined.
+      const QString rot = fehlerfarbe(pal).name();
+      lesen = QStringLiteral("<p>");
+      for (const kanal::GelesenesSymbol& g : u.lesung.gelesen) {
+        const QString t = qs(g.text).toHtmlEscaped();
+        if (g.falsch) {
+          lesen += QStringLiteral("<span style=\"color:%1;font-weight:bold;%2\">%3</span>")
+                       .arg(rot, g.ausserTritt ? "text-decoration:underline" : "", t);
+        } else {
+          lesen += t;
+        }
+      }
+      lesen += QStringLiteral("</p><p>") + qs(u.lesung.zusammenfassung).toHtmlEscaped() +
+               QStringLiteral("</p>");
+    }
+  }
+  kennzahlen_->setText(zahlen);
+  gelesen_->setHtml(lesen);
+  return true;
+}
+
+void KanalSeite::kurveZeichnen(const grafik::Kanalseite& s) {
+  QChart* alt = kurve_->chart();
+  auto* c = new QChart;
+  c->setAnimationOptions(QChart::NoAnimation);
+  kurve_->setChart(c);
+  delete alt;
+  const QPalette& pal = palette();
+  c->setBackgroundBrush(pal.color(QPalette::Base));
+  c->setTitleBrush(pal.color(QPalette::Text));
+  c->legend()->setLabelColor(pal.color(QPalette::Text));
+  if (!s.bild || s.bild->kurve.empty()) {
+    c->setTitle(QStringLiteral("Keine Kurve: eine Matrix hat keinen Parameter."));
+    return;
+  }
+  const kanal::Kanalbild& b = *s.bild;
+  auto* linie = new QLineSeries;
+  linie->setName(QStringLiteral("C(") + qs(b.achse) + ")");
+  for (const kanal::Kurvenpunkt& pt : b.kurve) linie->append(pt.parameter, pt.c);
+  linie->setPen(QPen(pal.color(QPalette::Link), 2));
+  c->addSeries(linie);
+  auto* punkt = new QScatterSeries;
+  punkt->setName(QStringLiteral("aktueller Kanal"));
+  punkt->setMarkerSize(10);
+  punkt->setColor(pal.color(QPalette::Text));
+  punkt->setBorderColor(pal.color(QPalette::Text));
+  if (b.punkt) punkt->append(b.punkt->parameter, b.punkt->c);
+  c->addSeries(punkt);
+  auto* x = new QValueAxis;
+  x->setRange(0, 1);
+  x->setTickCount(6);
+  x->setTitleText(qs(b.achse));
+  auto* y = new QValueAxis;
+  y->setRange(0, b.yBis);
+  y->setTitleText(QStringLiteral("C in bit"));
+  c->addAxis(x, Qt::AlignBottom);
+  c->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* r : c->series()) {
+    r->attachAxis(x);
+    r->attachAxis(y);
+  }
+  for (QAbstractAxis* a : c->axes()) {
+    a->setLabelsColor(pal.color(QPalette::Text));
+    a->setTitleBrush(pal.color(QPalette::Text));
+    a->setLinePenColor(pal.color(QPalette::Mid));
+    a->setGridLineColor(pal.color(QPalette::Midlight));
+  }
+}
+
+QImage KanalSeite::bild() const {
+  const qreal faktor = 2 * std::max<qreal>(1, devicePixelRatioF());
+  QImage b(bildFlaeche_->size() * faktor, QImage::Format_ARGB32_Premultiplied);
+  b.setDevicePixelRatio(faktor);
+  b.fill(palette().color(QPalette::Base));
+  QPainter maler(&b);
+  maler.setRenderHint(QPainter::Antialiasing);
+  diagramm_->malen(maler, QRect(QPoint(0, 0), diagramm_->size()));
+  kurve_->chart()->scene()->render(
+      &maler, QRectF(QPointF(kurve_->x(), kurve_->y()), kurve_->size()), kurve_->sceneRect());
+  return b;
+}
+
+}  // namespace el::qt

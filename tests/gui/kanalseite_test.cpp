@@ -1,0 +1,192 @@
+// The page "Kanal" of the picture window over a real session: it paints the channel, its
+// chart and its figures, shows a bad matrix's messages, enters the achieving input as the
+// list, sends the message, and reads in a dark palette.
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <cmath>
+
+#include "gui/gui_tests.h"
+#include "gui/qt_fenster.h"
+#include "qt/grafik_anschluss.h"
+#include "qt/grafik_fenster.h"
+#include "qt/kanal_seite.h"
+
+namespace el::test {
+namespace {
+
+struct MitKanal {
+  QtFenster f;
+  qt::GrafikAnschluss anschluss{f.logik, f.window};
+
+  qt::GrafikFenster& g() { return *anschluss.fenster(); }
+  qt::KanalSeite& k() { return *g().kanal(); }
+  bool annehmen(const std::string& eingabe) {
+    if (!f.klick(Ctl::Nutzen)) return false;
+    f.view.setText(Ctl::Wertaendern, eingabe);
+    return f.klick(Ctl::Uebernehmen) && f.klick(Ctl::Label4);
+  }
+  // The window opened on the page "Kanal".
+  bool oeffnen() {
+    if (!f.klick(Ctl::Grafik) || anschluss.fenster() == nullptr) return false;
+    g().seiten()->setCurrentIndex(static_cast<int>(grafik::Seite::Kanal));
+    return g().seiten()->tabText(g().seiten()->currentIndex()) == QStringLiteral("Kanal");
+  }
+  // A preset chosen in the box, then its parameter typed.
+  void vorgabe(int art, double p) {
+    k().art()->setCurrentIndex(art);
+    emit k().art()->activated(art);
+    k().parameter()->setValue(p);
+  }
+};
+
+const std::string kZwei = "a\t0.5\r\nb\t0.5\r\n";
+
+double kontrast(const QColor& a, const QColor& b) {
+  const auto leucht = [](const QColor& c) {
+    const auto kanal = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+  };
+  const double la = leucht(a), lb = leucht(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class KanalseiteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void paintsTheChannelAndItsChart() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kZwei));
+    QVERIFY(m.oeffnen());
+    QVERIFY(!m.g().knopfKopieren()->isEnabled());  // no channel yet: no picture
+    m.vorgabe(0, 0.11);
+    QVERIFY2(m.k().kapazitaet()->text().startsWith(QStringLiteral("C = 0.5000")),
+             qPrintable(m.k().kapazitaet()->text()));
+    QVERIFY(m.k().kapazitaet()->text().contains(QStringLiteral("1 − h(p)")));
+    QCOMPARE(m.k().kurve()->chart()->series().size(), 2);
+    auto* linie = qobject_cast<QLineSeries*>(m.k().kurve()->chart()->series().front());
+    QVERIFY(linie != nullptr);
+    QCOMPARE(linie->count(), 101);
+    QVERIFY(m.g().knopfKopieren()->isEnabled());
+    QVERIFY(!m.g().bild().isNull());
+    // The driver's view of the same session sees the channel the window chose.
+    QVERIFY(m.anschluss.labor().kanal().has_value());
+    QCOMPARE(m.anschluss.labor().kanal()->parameter, 0.11);
+  }
+
+  void badMatrixShowsItsRows() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kZwei));
+    QVERIFY(m.oeffnen());
+    m.vorgabe(1, 0.25);
+    const QString vorher = m.k().kapazitaet()->text();
+    m.k().matrixEingabe()->setPlainText(QStringLiteral("0.5\t0.4\n0.3\tx\n"));
+    QTest::mouseClick(m.k().knopfMatrix(), Qt::LeftButton);
+    QVERIFY(m.k().matrixFehler()->text().contains(QStringLiteral("Zeile 1")));
+    QVERIFY(m.k().matrixFehler()->text().contains(QStringLiteral("Zeile 2")));
+    QCOMPARE(m.k().kapazitaet()->text(), vorher);
+    QCOMPARE(m.k().art()->currentIndex(), 1);  // still BEC
+  }
+
+  void achievingInputBecomesTheList() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen("a\t0.2\r\nb\t0.3\r\nc\t0.5\r\n"));
+    QVERIFY(m.oeffnen());
+    m.vorgabe(2, 0.5);
+    QVERIFY(m.k().knopfUebernehmen()->isEnabled());
+    QTest::mouseClick(m.k().knopfUebernehmen(), Qt::LeftButton);
+    // Z(0.5) is best used with (0.6, 0.4); the list of three does not fit, so x1, x2.
+    const Sitzung& s = m.f.logik.sitzung();
+    QCOMPARE(s.Letzter, 1);
+    for (int r = 0; r <= 1; ++r) {
+      const bool x1 = s.Zeichen[r][0] == "x1";
+      QVERIFY(x1 || s.Zeichen[r][0] == "x2");
+      QVERIFY(std::abs(s.Wahrsch[r][0] - (x1 ? 0.6f : 0.4f)) < 1e-6f);
+    }
+  }
+
+  void messageSentAndMarked() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen("a\t0.5\r\nb\t0.25\r\nc\t0.25\r\n"));
+    QVERIFY(m.f.klick(Ctl::Huffmann));
+    QVERIFY(m.oeffnen());
+    m.g().befehl([&] { return m.anschluss.labor().nachricht("abcabcabcabc"); });
+    m.k().code()->setCurrentIndex(0);
+    emit m.k().code()->activated(0);
+    m.k().sendeP()->setValue(0.3);
+    QVERIFY(m.k().kennzahlen()->text().contains(QStringLiteral("gekippte Bits")));
+    QVERIFY(m.k().gelesen()->toPlainText().contains(QStringLiteral("Symbolen falsch")));
+    QCOMPARE(m.anschluss.labor().modell().kanal.p, 0.3);
+  }
+
+  // In a dark palette the chart's texts and curve, the diagram's outline and the messages
+  // of a bad matrix read on their ground.
+  void readsInADarkPalette() {
+    MitKanal m;
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::Link, QColor(120, 170, 255));
+    dunkel.setColor(QPalette::Highlight, QColor(60, 110, 200));
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kZwei));
+    QVERIFY(m.oeffnen());
+    m.g().setPalette(dunkel);
+    m.k().setPalette(dunkel);
+    m.vorgabe(0, 0.2);
+    QChart* c = m.k().kurve()->chart();
+    const QColor grund = c->backgroundBrush().color();
+    QCOMPARE(grund, dunkel.color(QPalette::Base));
+    for (QAbstractAxis* a : c->axes()) {
+      QVERIFY2(kontrast(a->labelsColor(), grund) >= 4.5, "axis labels");
+      QVERIFY2(kontrast(a->titleBrush().color(), grund) >= 4.5, "axis title");
+    }
+    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= 4.5);
+    auto* linie = qobject_cast<QLineSeries*>(c->series().front());
+    QVERIFY(kontrast(linie->pen().color(), grund) >= 3);
+    m.k().matrixEingabe()->setPlainText(QStringLiteral("0.5\t0.4\n"));
+    QTest::mouseClick(m.k().knopfMatrix(), Qt::LeftButton);
+    QVERIFY(!m.k().matrixFehler()->text().isEmpty());
+    QVERIFY(kontrast(m.k().matrixFehler()->palette().color(QPalette::WindowText),
+                     dunkel.color(QPalette::Window)) >= 4.5);
+    // The diagram's texts: its picture holds light pixels on the dark ground.
+    QImage bild = m.g().bild();
+    QVERIFY(!bild.isNull());
+    int hell = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+      for (int x = 0; x < bild.width() / 2; x += 2)
+        hell += QColor(bild.pixel(x, y)).lightness() > 200;
+    QVERIFY(hell > 50);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> kanalseiteTest() {
+  return std::make_unique<KanalseiteTest>();
+}
+
+}  // namespace el::test
+
+#include "kanalseite_test.moc"
