@@ -173,6 +173,50 @@ Ablehnung GrafikSitzung::bildKopieren() const {
   return std::nullopt;
 }
 
+Ablehnung GrafikSitzung::gedaechtnisQuelle(std::string text, const vontext::Art& art,
+                                           std::string name) {
+  gedaechtnis_.quelleSetzen(std::move(text), art, std::move(name));
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::naeherungsOrdnung(long long k) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.ordnung(k);
+}
+
+Ablehnung GrafikSitzung::naeherungsLaenge(long long n) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.laenge(n);
+}
+
+Ablehnung GrafikSitzung::naeherungsSaat(long long s) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.saat(s);
+}
+
+Ablehnung GrafikSitzung::neuZiehen() {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.neuZiehen();
+}
+
+Ablehnung GrafikSitzung::gedaechtnisAbbrechen() {
+  if (Ablehnung a = erreichbar()) return a;
+  return gedaechtnis_.abbrechen();
+}
+
+std::optional<GedaechtnisAuftrag> GrafikSitzung::gedaechtnisAuftrag() {
+  if (seite_ != Seite::Gedaechtnis) return std::nullopt;
+  return gedaechtnis_.auftragNehmen();
+}
+
+void GrafikSitzung::gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
+  gedaechtnis_.fertig(nummer, std::move(e));
+}
+
 const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   abgleichen();
   Labormodell& m = modell_;
@@ -216,6 +260,16 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   kWahl_ = std::clamp(kWahl_, 2, std::max(2, m.erweiterung.hoechstesK));
   m.erweiterung.kWahl = kWahl_;
   m.erweiterung.erweitern = m.erweiterung.hoechstesK >= 2 && m.eingabe;
+
+  if (seite_ == Seite::Gedaechtnis || mitErweiterung) {
+    if (sofort_) gedaechtnis_.sofortAusfuehren();
+    m.gedaechtnis = gedaechtnis_.seite();
+    const bool offen = !erreichbar();
+    m.gedaechtnis.naehern = m.gedaechtnis.naehern && offen;
+    m.gedaechtnis.abbrechen = m.gedaechtnis.abbrechen && offen;
+  } else {
+    m.gedaechtnis = {};
+  }
   return m;
 }
 

@@ -17,6 +17,8 @@
 //   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
 //     k from 2 to the largest k (N^k <= 256).
 //   - "Bild kopieren" has no picture on the page "Nachricht".
+//   - The approximation of "Gedächtnis" needs the text counted and holding a symbol;
+//     "Abbrechen" there needs a job computing.
 #pragma once
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include <string>
 
 #include "coding/schrittprotokoll.h"
+#include "grafik/gedaechtnis_labor.h"
 #include "grafik/labormodell.h"
 #include "state/sitzung.h"
 
@@ -65,9 +68,26 @@ class GrafikSitzung {
   // "Bild kopieren": refused where the page in front has no picture.
   Ablehnung bildKopieren() const;
 
+  // The page "Gedächtnis": its source, the approximation's controls, "Neu ziehen" (the
+  // next seed) and "Abbrechen" of the evaluation.
+  Ablehnung gedaechtnisQuelle(std::string text, const vontext::Art& art, std::string name);
+  Ablehnung naeherungsOrdnung(long long k);
+  Ablehnung naeherungsLaenge(long long n);
+  Ablehnung naeherungsSaat(long long s);
+  Ablehnung neuZiehen();
+  Ablehnung gedaechtnisAbbrechen();
+  // Its jobs: the next one while the page is in front (once), and a job's result. With
+  // `sofort` (the driver) modell() runs due jobs itself.
+  std::optional<GedaechtnisAuftrag> gedaechtnisAuftrag();
+  void gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e);
+  void sofortRechnen(bool sofort) { sofort_ = sofort; }
+  // Tells a running job of the page to stop, whatever the guards (the window closing).
+  void gedaechtnisAnhalten() { (void)gedaechtnis_.abbrechen(); }
+
   // The complete model after the last command and the current program state. The
   // extension's figures are computed only while its page is in front or when
-  // `mitErweiterung` asks for them, and once per list.
+  // `mitErweiterung` asks for them, and once per list; the same holds for the page
+  // "Gedächtnis" (whose jobs run only in front, or at once with `sofort`).
   const Labormodell& modell(bool mitErweiterung = false);
 
   // How often the extension's figures were computed (for tests and the benchmark).
@@ -89,6 +109,8 @@ class GrafikSitzung {
   std::string gelesen_;
   int leseschritt_ = 0;
   int kWahl_ = 2;
+  GedaechtnisLabor gedaechtnis_;
+  bool sofort_ = false;
   std::unique_ptr<Cache> cache_;
   Labormodell modell_;
 };

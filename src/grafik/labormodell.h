@@ -6,22 +6,24 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gedaechtnis/gedaechtnisbild.h"
 #include "grafik/modell.h"
 
 namespace el::grafik {
 
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
 // kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
-enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht };
-inline constexpr std::array<Seite, 4> kSeiten{Seite::Verteilung, Seite::Codebaum,
-                                              Seite::Erweiterung, Seite::Nachricht};
-inline constexpr std::array<std::string_view, 4> kSeitenNamen{"Verteilung", "Codebaum",
-                                                              "Erweiterung", "Nachricht"};
+enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Gedaechtnis };
+inline constexpr std::array<Seite, 5> kSeiten{
+    Seite::Verteilung, Seite::Codebaum, Seite::Erweiterung, Seite::Nachricht, Seite::Gedaechtnis};
+inline constexpr std::array<std::string_view, 5> kSeitenNamen{
+    "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Gedächtnis"};
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);
@@ -140,6 +142,34 @@ struct Nachrichtseite {
   bool operator==(const Nachrichtseite&) const = default;
 };
 
+// ---- Page "Gedächtnis" ----------------------------------------------------------------
+
+// The approximation's controls: the order (its range depends on what a symbol is), the
+// length in symbols and the seed.
+struct Naeherungswahl {
+  int ordnung = 3, vonOrdnung = 0, bisOrdnung = 5;
+  std::uint64_t laenge = 300, hoechsteLaenge = 10000;
+  std::uint32_t saat = 1;
+  bool operator==(const Naeherungswahl&) const = default;
+};
+
+struct Gedaechtnisseite {
+  std::string quelle;      // where the text comes from, as the page names it
+  std::string symbole;     // what a symbol is, e.g. "Buchstaben, klein, mit Leerzeichen"
+  std::string hinweis;     // instead of the figures ("Der Text enthält kein Symbol."), or ""
+  std::string stand;       // "Wird berechnet …", "Kompressoren laufen …", "Abgebrochen.", ""
+  bool rechnet = false;    // a job runs or is due
+  bool abbrechen = false;  // "Abbrechen" acts
+  // The figures once counted; the compressors' rows once they ran.
+  std::optional<gedaechtnis::Gedaechtnisbild> bild;
+  Achse x, y;
+  std::string kurveFName, kurveHnNName;  // the legend
+  Naeherungswahl wahl;
+  bool naehern = false;   // the approximation's controls act
+  std::string naeherung;  // the text drawn, or ""
+  bool operator==(const Gedaechtnisseite&) const = default;
+};
+
 // ---- The whole window ------------------------------------------------------------------
 
 struct Labormodell {
@@ -151,6 +181,7 @@ struct Labormodell {
   Codebaumseite codebaum;
   Erweiterungsseite erweiterung;
   Nachrichtseite nachricht;
+  Gedaechtnisseite gedaechtnis;
   bool operator==(const Labormodell&) const = default;
 };
 

@@ -1,5 +1,6 @@
-// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung" and
-// "Nachricht" painted from the lab session's model, and "Bild kopieren". Every user action
+// The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung",
+// "Nachricht" and "Gedächtnis" painted from the lab session's model (the last one's slow
+// work runs in a worker thread, one job at a time), and "Bild kopieren". Every user action
 // goes to the session as a command; the window repaints once when the outermost command
 // or event has run. Esc and Ctrl+W close it.
 #pragma once
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "grafik/grafik_sitzung.h"
 #include "grafik/labormodell.h"
@@ -21,6 +23,7 @@ namespace el::qt {
 class AusTextDialog;
 class CodebaumSeite;
 class ErweiterungSeite;
+class GedaechtnisSeite;
 class NachrichtSeite;
 class QtWindow;
 class VerteilungSeite;
@@ -53,6 +56,9 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum() const { return codebaum_; }
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
+  GedaechtnisSeite* gedaechtnis() const { return gedaechtnis_; }
+  // A job of the lab runs in the worker now (for tests: wait until it is done).
+  bool rechnet() const { return arbeiter_.joinable(); }
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
@@ -65,6 +71,8 @@ class GrafikFenster final : public QWidget {
 
  private:
   void zeichnen();
+  // Hands the lab's next due job to the worker, if it is free.
+  void rechnen();
 
   grafik::GrafikSitzung& labor_;
   QtWindow& haupt_;
@@ -74,6 +82,8 @@ class GrafikFenster final : public QWidget {
   CodebaumSeite* codebaum_ = nullptr;
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
+  GedaechtnisSeite* gedaechtnis_ = nullptr;
+  std::thread arbeiter_;
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;
