@@ -24,9 +24,9 @@ set_tests_properties(entropielabor_gui_tests PROPERTIES
 
 # The Qt adapter paints and forwards only: none of its files includes the number texts of
 # src/text, the counting inside src/vontext or a file stream (file reading belongs to the
-# logic). The "Aus Text" dialog is listed apart until its source moves into the lab session.
+# logic); the "Aus Text" dialog included.
 add_test(NAME schichten_qt_ohne_text_vontext_fstream
-  COMMAND sh -c "! grep -nE '#include (\"text/|\"vontext/|<fstream>)' \"$0\"/*.h \"$0\"/*.cpp | grep -v '/aus_text_dialog\\.'"
+  COMMAND sh -c "! grep -nE '#include (\"text/|\"vontext/|<fstream>)' \"$0\"/*.h \"$0\"/*.cpp"
           ${CMAKE_CURRENT_SOURCE_DIR}/src/qt)
 
 # Without a display the window program names the headless driver and fails.

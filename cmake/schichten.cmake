@@ -29,6 +29,8 @@ el_layering_probe(window skript/skript.h verboten)
 el_layering_probe(grafik window/hauptfenster.h verboten)
 el_layering_probe(nachricht measures/bericht.h verboten)
 el_layering_probe(vontext state/sitzung.h verboten)
+# Text counting needs no window: entering its lines is the window's business.
+el_layering_probe(vontext view/view.h verboten)
 el_layering_probe(kanal window/hauptfenster.h verboten)
 # May: the control probes, so that a probe cannot fail for a reason of its own.
 el_layering_probe(text text/konvertierung.h erlaubt)

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
+  libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev libicu-dev
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream

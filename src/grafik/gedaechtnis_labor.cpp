@@ -52,8 +52,22 @@ GedaechtnisLabor::~GedaechtnisLabor() {
   steuerung_->stopp = true;
 }
 
+void GedaechtnisLabor::dateiSetzen(std::string pfad, const vontext::Art& art, std::string name) {
+  quelleSetzen("", art, std::move(name));
+  if (pfad == pfad_) return;
+  pfad_ = std::move(pfad);
+  auswertung_.reset();
+  bild_.reset();
+  gezogenMit_.reset();
+  naeherung_.clear();
+  abgebrochen_ = false;
+  phase_ = Phase::Zaehlen;
+  neuerAuftrag();
+}
+
 void GedaechtnisLabor::quelleSetzen(std::string text, const vontext::Art& art, std::string name) {
   if (text == *text_ && gleich(art, art_) && name == name_) return;
+  pfad_.clear();
   const bool andereArt = woerter(art) != woerter(art_);
   text_ = std::make_shared<const std::string>(std::move(text));
   art_ = art;
@@ -69,6 +83,7 @@ void GedaechtnisLabor::quelleSetzen(std::string text, const vontext::Art& art, s
 }
 
 void GedaechtnisLabor::neuerAuftrag() {
+  fehler_.clear();
   // Whatever runs now works for nothing: tell it to stop; its result will be ignored.
   steuerung_->stopp = true;
   steuerung_ = std::make_shared<Lesesteuerung>();
@@ -111,8 +126,9 @@ std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
 void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
   if (nummer != nummer_ || !laeuft_) return;
   laeuft_ = false;
-  if (!e.auswertung) {  // stopped on its own flag
-    abgebrochen_ = true;
+  if (!e.auswertung) {  // stopped on its own flag, or the file could not be read
+    fehler_ = e.fehler;
+    abgebrochen_ = fehler_.empty();
     phase_ = Phase::Fertig;
     return;
   }
@@ -198,6 +214,10 @@ Gedaechtnisseite GedaechtnisLabor::seite() {
   wahl_.ordnung = std::clamp(wahl_.ordnung, wahl_.vonOrdnung, wahl_.bisOrdnung);
   wahl_.hoechsteLaenge = kLaengsteSeitennaeherung;
   s.wahl = wahl_;
+  if (!fehler_.empty()) {
+    s.hinweis = fehler_;
+    return s;
+  }
   if (auswertung_ && auswertung_->zaehler().laenge() == 0) {
     s.hinweis = "Der Text enthält kein Symbol dieser Art.";
     return s;

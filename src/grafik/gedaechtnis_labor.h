@@ -31,6 +31,7 @@ struct GedaechtnisErgebnis {
   std::shared_ptr<const gedaechtnis::Auswertung> auswertung;
   std::optional<gedaechtnis::Gedaechtnisbild> bild;
   bool mitKompression = false;  // the compressors ran
+  std::string fehler;           // why a file could not be read
 };
 
 using GedaechtnisAuftrag = Auftrag<GedaechtnisErgebnis>;
@@ -46,6 +47,8 @@ class GedaechtnisLabor {
   // The text to evaluate, what a symbol is, and how the page names the source. The same
   // source again changes nothing.
   void quelleSetzen(std::string text, const vontext::Art& art, std::string name);
+  // A file as the source: read in pieces in the counting job; `name` as messages name it.
+  void dateiSetzen(std::string pfad, const vontext::Art& art, std::string name);
 
   // Commands: empty when they ran, else why not (English).
   std::optional<std::string> ordnung(long long k);
@@ -71,6 +74,8 @@ class GedaechtnisLabor {
   void neuerAuftrag();
 
   std::shared_ptr<const std::string> text_;
+  std::string pfad_;    // a file instead of text_
+  std::string fehler_;  // why the file could not be read
   vontext::Art art_;
   std::string name_;
   Naeherungswahl wahl_;

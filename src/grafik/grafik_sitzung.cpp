@@ -8,6 +8,7 @@
 #include "erweiterung/erweiterung.h"
 #include "erweiterung/erweiterungsbild.h"
 #include "erweiterung/kennlinie.h"
+#include "gedaechtnis/beispieltexte.h"
 #include "grafik/seiten.h"
 #include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
@@ -43,7 +44,10 @@ GrafikSitzung::GrafikSitzung(const Sitzung& s,
     : sitzung_(s),
       code_(code),
       erreichbar_(std::move(erreichbar)),
-      cache_(std::make_unique<Cache>()) {}
+      cache_(std::make_unique<Cache>()) {
+  // The page "Gedächtnis" starts on its own sample until "Aus Text" counts a text.
+  quellStand_ = ausText_.modell().tabellenStand;
+}
 
 GrafikSitzung::~GrafikSitzung() = default;
 
@@ -61,6 +65,45 @@ void GrafikSitzung::abgleichen() {
     schritt_ = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
     leseschritt_ = 0;
   }
+  codierenPlanen();
+}
+
+void GrafikSitzung::codierenPlanen() {
+  auto fuer = std::make_pair(nachricht_, cache_->bild.code);
+  if (geplant_ == fuer) return;
+  ++codierNummer_;
+  codierFaellig_.reset();
+  if (!cache_->bild.code || nachricht_.empty()) {
+    // Nothing to code: the empty result at once, no job.
+    codiertFuer_ = fuer;
+    codiert_ = {};
+  } else {
+    codierFaellig_.emplace(
+        codierNummer_, std::make_shared<Lesesteuerung>(),
+        [liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige),
+         text = nachricht_](Lesesteuerung&) { return nachricht::nachrichtbild(liste, text); });
+  }
+  geplant_ = std::move(fuer);
+}
+
+std::optional<NachrichtAuftrag> GrafikSitzung::nachrichtAuftragNehmen() {
+  abgleichen();
+  std::optional<NachrichtAuftrag> a = std::move(codierFaellig_);
+  codierFaellig_.reset();
+  return a;
+}
+
+void GrafikSitzung::nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild) {
+  if (nummer != codierNummer_) return;  // the message or the code changed since
+  codiertFuer_ = geplant_;
+  codiert_ = std::move(bild);
+}
+
+void GrafikSitzung::sofortAusfuehren() {
+  if (std::optional<NachrichtAuftrag> a = nachrichtAuftragNehmen()) {
+    nachrichtFertig(a->nummer(), a->ausfuehren());
+  }
+  ausText_.sofortAusfuehren();
 }
 
 Ablehnung GrafikSitzung::erreichbar() const {
@@ -167,6 +210,14 @@ Ablehnung GrafikSitzung::tabelleEingeben(const std::string& zeilen) {
   return std::nullopt;
 }
 
+Ablehnung GrafikSitzung::ausTextUebernehmen() {
+  if (Ablehnung a = erreichbar()) return a;
+  ausText_.eingabeErlauben(true);
+  const std::optional<std::string> zeilen = ausText_.uebernehmen();
+  if (!zeilen) return "the table is empty";
+  return tabelleEingeben(*zeilen);
+}
+
 Ablehnung GrafikSitzung::bildKopieren() const {
   if (Ablehnung a = erreichbar()) return a;
   if (seite_ == Seite::Nachricht) return "page Nachricht has no picture";
@@ -208,8 +259,32 @@ Ablehnung GrafikSitzung::gedaechtnisAbbrechen() {
   return gedaechtnis_.abbrechen();
 }
 
+void GrafikSitzung::quelleAbgleichen() {
+  const std::uint64_t stand = ausText_.modell().tabellenStand;
+  // The page evaluates what "Aus Text" counted, once it counted something; before, the
+  // built-in German sample.
+  if (stand != quellStand_) {
+    quellStand_ = stand;
+    const AusTextQuelle::Herkunft h = ausText_.herkunft();
+    const vontext::Art art{h.einheit, h.optionen};
+    const auto& beispiele = gedaechtnis::beispieltexte();
+    if (!h.pfad.empty()) {
+      gedaechtnis_.dateiSetzen(h.pfad, art, "Datei " + h.dateiName);
+    } else if (h.probe > 0) {
+      const auto& b = beispiele[std::min<std::size_t>(static_cast<std::size_t>(h.probe - 1),
+                                                      beispiele.size() - 1)];
+      gedaechtnis_.quelleSetzen(b.text, art, "Beispiel: " + b.name);
+    } else if (!h.text.empty()) {
+      gedaechtnis_.quelleSetzen(h.text, art, "eigener Text");
+    } else {  // nothing typed: the German sample, so the page has something to show
+      gedaechtnis_.quelleSetzen(beispiele.front().text, art, "Beispiel: " + beispiele.front().name);
+    }
+  }
+}
+
 std::optional<GedaechtnisAuftrag> GrafikSitzung::gedaechtnisAuftrag() {
   if (seite_ != Seite::Gedaechtnis) return std::nullopt;
+  quelleAbgleichen();
   return gedaechtnis_.auftragNehmen();
 }
 
@@ -238,7 +313,11 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   const std::string pfad =
       leseschritt_ > 0 ? lese.schritte[static_cast<std::size_t>(leseschritt_ - 1)].pfad : "";
   m.codebaum = codebaumseite(cache_->bild.code, schritt_, pfad);
-  m.nachricht = nachrichtseite(liste, nachricht_, gelesen_, lese, leseschritt_);
+  // While a new coding runs, the last result of the same code stays shown.
+  const bool gleicherCode = codiertFuer_ && codiertFuer_->second == cache_->bild.code;
+  m.nachricht = nachrichtseite(liste, nachricht_, gleicherCode ? &codiert_ : nullptr, gelesen_,
+                               lese, leseschritt_);
+  m.nachricht.codiert = codiertFuer_ == geplant_;
 
   // The extension's figures: once per list, and only when someone looks at them.
   if (seite_ == Seite::Erweiterung || mitErweiterung) {
@@ -260,8 +339,11 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   kWahl_ = std::clamp(kWahl_, 2, std::max(2, m.erweiterung.hoechstesK));
   m.erweiterung.kWahl = kWahl_;
   m.erweiterung.erweitern = m.erweiterung.hoechstesK >= 2 && m.eingabe;
+  ausText_.eingabeErlauben(m.eingabe);
+  m.austext = ausText_.modell();
 
   if (seite_ == Seite::Gedaechtnis || mitErweiterung) {
+    quelleAbgleichen();
     if (sofort_) gedaechtnis_.sofortAusfuehren();
     m.gedaechtnis = gedaechtnis_.seite();
     const bool offen = !erreichbar();

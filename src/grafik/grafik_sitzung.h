@@ -17,6 +17,9 @@
 //   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
 //     k from 2 to the largest k (N^k <= 256).
 //   - "Bild kopieren" has no picture on the page "Nachricht".
+//   - "Aus Text": the dialog's own choices (sample, text, file, options) edit only its
+//     source and act whenever the dialog acts (not while a file is read, except
+//     "Abbrechen"); "Übernehmen" is an entry and follows the first rule, and needs a table.
 //   - The approximation of "Gedächtnis" needs the text counted and holding a symbol;
 //     "Abbrechen" there needs a job computing.
 #pragma once
@@ -25,10 +28,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "coding/schrittprotokoll.h"
+#include "grafik/aus_text_quelle.h"
 #include "grafik/gedaechtnis_labor.h"
+#include "grafik/hintergrund.h"
 #include "grafik/labormodell.h"
+#include "nachricht/nachrichtbild.h"
 #include "state/sitzung.h"
 
 namespace el::grafik {
@@ -39,6 +46,9 @@ using Ablehnung = std::optional<std::string>;
 // Where an entry of the lab goes: the lines into the input pane and the acceptance, run
 // as the main window's own events by the session's owner.
 using Eingabeweg = std::function<void(const std::string& zeilen)>;
+
+// Codes the message with the words of the current code.
+using NachrichtAuftrag = Auftrag<nachricht::Nachrichtbild>;
 
 class GrafikSitzung {
  public:
@@ -67,8 +77,21 @@ class GrafikSitzung {
   Ablehnung tabelleEingeben(const std::string& zeilen);
   // "Bild kopieren": refused where the page in front has no picture.
   Ablehnung bildKopieren() const;
+  // "Übernehmen" of "Aus Text": the source's table through the entry way.
+  Ablehnung ausTextUebernehmen();
+  // The source of "Aus Text"; its commands are the dialog's (see the rule above).
+  AusTextQuelle& ausText() { return ausText_; }
 
-  // The page "Gedächtnis": its source, the approximation's controls, "Neu ziehen" (the
+  // ---- jobs ----
+  // The coding job due for the message, once; nothing when none is due.
+  std::optional<NachrichtAuftrag> nachrichtAuftragNehmen();
+  // The result of job `nummer`; ignored when a later job was started since.
+  void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
+  // Runs every due job (the message's and those of "Aus Text") in this thread.
+  void sofortAusfuehren();
+
+  // The page "Gedächtnis": its source (set directly; the page otherwise follows what "Aus
+  // Text" counted), the approximation's controls, "Neu ziehen" (the
   // next seed) and "Abbrechen" of the evaluation.
   Ablehnung gedaechtnisQuelle(std::string text, const vontext::Art& art, std::string name);
   Ablehnung naeherungsOrdnung(long long k);
@@ -98,6 +121,9 @@ class GrafikSitzung {
   Ablehnung erreichbar() const;
   Ablehnung mitCode();
   void abgleichen();
+  // The page "Gedächtnis" takes the text of "Aus Text" when that counted anew.
+  void quelleAbgleichen();
+  void codierenPlanen();
 
   const Sitzung& sitzung_;
   const std::optional<codierung::Schrittprotokoll>& code_;
@@ -111,8 +137,18 @@ class GrafikSitzung {
   int kWahl_ = 2;
   GedaechtnisLabor gedaechtnis_;
   bool sofort_ = false;
+  std::uint64_t quellStand_ = 0;  // the table of "Aus Text" the page last took its text from
   std::unique_ptr<Cache> cache_;
   Labormodell modell_;
+  AusTextQuelle ausText_;
+
+  // The coding of the message: the message and code of the latest job, the job not yet
+  // taken, and the last result with the message and code it belongs to.
+  std::uint64_t codierNummer_ = 0;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> geplant_;
+  std::optional<NachrichtAuftrag> codierFaellig_;
+  std::optional<std::pair<std::string, std::optional<Codebild>>> codiertFuer_;
+  nachricht::Nachrichtbild codiert_;
 };
 
 }  // namespace el::grafik

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gedaechtnis/gedaechtnisbild.h"
+#include "grafik/aus_text_quelle.h"
 #include "grafik/modell.h"
 
 namespace el::grafik {
@@ -126,10 +127,17 @@ struct Leseeintrag {
   bool operator==(const Leseeintrag&) const = default;
 };
 
+// Pieces drawn with their words; a longer message shows its start (the figures count all).
+inline constexpr std::size_t kGezeigteStuecke = 2000;
+
 struct Nachrichtseite {
   bool aktiv = false;     // a code is current: message and digits can be entered
   std::string hinweis;    // above the page
   std::string nachricht;  // the message as typed
+  // A pasted message too long for the pane: the pane stays empty and shows this note.
+  std::string textStattFeld;
+  bool codiert = true;    // false while the message waits for its coding job
+  bool gekuerzt = false;  // more pieces than kGezeigteStuecke: the pieces show the start
   std::vector<Nachrichtenstueck> stuecke;
   std::string ziffern;          // the message's digit stream
   std::string zusammenfassung;  // "6 Ziffern, n·H = …", "" without a message
@@ -182,6 +190,7 @@ struct Labormodell {
   Erweiterungsseite erweiterung;
   Nachrichtseite nachricht;
   Gedaechtnisseite gedaechtnis;
+  AusTextModell austext;  // the dialog "Aus Text"
   bool operator==(const Labormodell&) const = default;
 };
 

@@ -142,21 +142,35 @@ Codebaumseite codebaumseite(const std::optional<Codebild>& code, int schritt,
 }
 
 Nachrichtseite nachrichtseite(const std::optional<nachricht::Wortliste>& liste,
-                              const std::string& nachricht, const std::string& gelesen,
-                              const nachricht::Lesebild& lese, int leseschritt) {
+                              const std::string& nachricht, const nachricht::Nachrichtbild* codiert,
+                              const std::string& gelesen, const nachricht::Lesebild& lese,
+                              int leseschritt) {
   Nachrichtseite s;
   s.aktiv = liste.has_value();
   s.hinweis = s.aktiv ? "Die Nachricht wird mit dem aktuellen Code codiert."
                       : "Kein aktueller Code: eine Codierungsart wählen.";
-  s.nachricht = nachricht;
+  if (nachricht.size() > kHoechstensImFeld) {
+    // Laying out a line of megabytes takes a text field seconds per keystroke.
+    s.textStattFeld = "Eingefügte Nachricht von " + std::to_string(nachricht.size()) +
+                      " Bytes, zu lang für das Feld; sie wird codiert. Tippen ersetzt sie.";
+  } else {
+    s.nachricht = nachricht;
+  }
   s.gelesen = gelesen;
   if (!liste) return s;
-  const nachricht::Nachrichtbild b = nachricht::nachrichtbild(*liste, nachricht);
-  for (const nachricht::Abschnitt& a : b.abschnitte) {
-    s.stuecke.push_back({a.text, a.schattierung < 0 ? "?" : a.wort, a.schattierung});
+  s.codiert = codiert != nullptr;
+  if (codiert != nullptr) {
+    const nachricht::Nachrichtbild& b = *codiert;
+    for (const nachricht::Abschnitt& a : b.abschnitte) {
+      if (s.stuecke.size() == kGezeigteStuecke) {
+        s.gekuerzt = true;
+        break;
+      }
+      s.stuecke.push_back({a.text, a.schattierung < 0 ? "?" : a.wort, a.schattierung});
+    }
+    s.ziffern = b.ziffern;
+    if (!b.abschnitte.empty()) s.zusammenfassung = b.zusammenfassung;
   }
-  s.ziffern = b.ziffern;
-  if (!b.abschnitte.empty()) s.zusammenfassung = b.zusammenfassung;
   int i = 0;
   for (const nachricht::Leseschritt& l : lese.schritte) {
     s.leseschritte.push_back({std::to_string(++i) + ". " + l.pfad + " → " + l.symbol +

@@ -22,10 +22,12 @@ Codebaumseite codebaumseite(const std::optional<Codebild>& code, int schritt,
 // The sentence of replay step k; step 0 tells how the construction starts.
 std::string schrittSatz(const Codebild& c, int k);
 
-// `liste` empty: no code is current.
+// `liste` empty: no code is current. `codiert` is the message coded with `liste`, or
+// nullptr while its coding job has not reported.
 Nachrichtseite nachrichtseite(const std::optional<nachricht::Wortliste>& liste,
-                              const std::string& nachricht, const std::string& gelesen,
-                              const nachricht::Lesebild& lese, int leseschritt);
+                              const std::string& nachricht, const nachricht::Nachrichtbild* codiert,
+                              const std::string& gelesen, const nachricht::Lesebild& lese,
+                              int leseschritt);
 
 // The codes in words, in the order of erweiterung::kCodes.
 std::string_view codeName(std::size_t i);

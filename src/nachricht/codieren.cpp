@@ -3,94 +3,68 @@
 #include <cmath>
 #include <utility>
 
+#include "nachricht/symbolsuche.h"
 #include "vontext/zeichen.h"
 
 namespace el::nachricht {
-namespace {
 
-// The symbol texts as a tree of bytes; a node where a symbol text ends names its first
-// list position.
-struct Baum {
-  struct Knoten {
-    std::vector<std::pair<unsigned char, int>> kinder;
-    int position = -1;
+Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecken) {
+  // Symbols and message as symbol texts show them, in NFC, so that both spellings of "é"
+  // are one symbol.
+  std::vector<std::string> texte;
+  texte.reserve(w.symbole.size());
+  for (const std::string& s : w.symbole) texte.push_back(vontext::nfc(vontext::sichtbarerText(s)));
+  Symbolsuche suche(texte);
+  texte.clear();
+
+  const std::string text = vontext::nfc(vontext::sichtbarerText(nachricht));
+  const std::vector<bool> grenze = vontext::clusterGrenzen(text);
+  suche.suchen(text, grenze);
+
+  // The cut, longest match first: calls f(start, end, position) for each piece, position
+  // -1 for a character that is no listed symbol.
+  const auto schneiden = [&](auto&& f) {
+    for (std::size_t b = 0; b < text.size();) {
+      const Symbolsuche::Treffer t = suche.treffer(b);
+      std::size_t ende = b + t.laenge;
+      if (t.position < 0) {
+        ende = b + 1;  // one character, marked
+        while (!grenze[ende]) ++ende;
+      }
+      f(b, ende, t.position);
+      b = ende;
+    }
   };
-  std::vector<Knoten> knoten{Knoten{}};
-
-  int kind(int k, unsigned char b) const {
-    for (const auto& [z, n] : knoten[static_cast<std::size_t>(k)].kinder) {
-      if (z == b) return n;
-    }
-    return -1;
-  }
-  void einfuegen(const std::string& text, int position) {
-    int k = 0;
-    for (const char c : text) {
-      const auto b = static_cast<unsigned char>(c);
-      int n = kind(k, b);
-      if (n < 0) {
-        n = static_cast<int>(knoten.size());
-        knoten[static_cast<std::size_t>(k)].kinder.emplace_back(b, n);
-        knoten.emplace_back();
-      }
-      k = n;
-    }
-    if (knoten[static_cast<std::size_t>(k)].position < 0) {
-      knoten[static_cast<std::size_t>(k)].position = position;
-    }
-  }
-};
-
-}  // namespace
-
-Codiert codieren(const Wortliste& w, std::string_view nachricht) {
-  Baum baum;
-  for (std::size_t i = 0; i < w.symbole.size(); ++i) {
-    const std::string text = vontext::sichtbarerText(w.symbole[i]);
-    // An empty symbol text matches nothing.
-    if (!text.empty()) baum.einfuegen(text, static_cast<int>(i));
-  }
-
-  // The message as symbol texts show it, and where each character starts in it.
-  const std::string text = vontext::sichtbarerText(nachricht);
-  std::vector<std::size_t> zeichenAnfang;  // byte offsets of the characters in text
-  for (std::size_t b = 0; b < text.size();) {
-    zeichenAnfang.push_back(b);
-    b += vontext::dekodieren(std::string_view(text).substr(b)).laenge;
-  }
-  zeichenAnfang.push_back(text.size());
-
+  // A first pass for the sizes, so that digits and pieces are allocated once.
+  std::size_t ziffern = 0, stuecke = 0;
+  schneiden([&](std::size_t, std::size_t, int position) {
+    ++stuecke;
+    if (position >= 0) ziffern += w.worte[static_cast<std::size_t>(position)].size();
+  });
   Codiert c;
-  std::size_t z = 0;  // character index
-  while (z + 1 < zeichenAnfang.size()) {
-    const std::size_t b = zeichenAnfang[z];
-    // The longest symbol text that starts here.
-    int k = 0, position = -1;
-    std::size_t ende = b;
-    for (std::size_t i = b; i < text.size(); ++i) {
-      k = baum.kind(k, static_cast<unsigned char>(text[i]));
-      if (k < 0) break;
-      if (baum.knoten[static_cast<std::size_t>(k)].position >= 0) {
-        position = baum.knoten[static_cast<std::size_t>(k)].position;
-        ende = i + 1;
-      }
-    }
-    Stueck s;
-    s.anfang = z;
+  c.ziffern.reserve(ziffern);
+  if (mitStuecken) c.stuecke.reserve(stuecke);
+  std::size_t zeichen = 0;  // clusters before the piece
+  schneiden([&](std::size_t b, std::size_t ende, int position) {
     if (position < 0) {
-      ende = zeichenAnfang[z + 1];  // one character, marked
       ++c.unbekannt;
     } else {
-      s.position = position;
-      s.wort = w.worte[static_cast<std::size_t>(position)];
-      c.ziffern += s.wort;
+      c.ziffern += w.worte[static_cast<std::size_t>(position)];
       ++c.symbole;
     }
-    s.text = text.substr(b, ende - b);
-    while (zeichenAnfang[z] < ende) ++z;
-    s.laenge = z - s.anfang;
-    c.stuecke.push_back(std::move(s));
-  }
+    std::size_t laenge = 0;
+    for (std::size_t i = b + 1; i <= ende; ++i) laenge += grenze[i] ? 1 : 0;
+    if (mitStuecken) {
+      Stueck s;
+      s.position = position;
+      if (position >= 0) s.wort = w.worte[static_cast<std::size_t>(position)];
+      s.text = text.substr(b, ende - b);
+      s.anfang = zeichen;
+      s.laenge = laenge;
+      c.stuecke.push_back(std::move(s));
+    }
+    zeichen += laenge;
+  });
 
   c.entropie = entropie(w);
   const double proZiffer = w.zweige == 2 ? 1.0 : std::log2(static_cast<double>(w.zweige));

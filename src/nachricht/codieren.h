@@ -2,9 +2,14 @@
 // symbol replaced by its word. Characters that start no listed symbol are kept as pieces
 // of their own, marked and counted, never dropped.
 //
-// Symbols are matched as symbol texts show them: a blank in the message matches "␣", a TAB
-// "␉", a line end (CR LF, CR or LF) "↵" (see vontext::sichtbar), so a list made from a
-// text codes that text. Of two listed symbols with the same text the first listed wins.
+// A character is a grapheme cluster of the NFC text, as in counting: a symbol matches whole
+// characters only, and "é" matches both of its spellings. Symbols are matched as symbol
+// texts show them: a blank in the message matches "␣", a TAB "␉", a line end (CR LF, CR or
+// LF) "↵" (see vontext::sichtbar), so a list made from a text codes that text. Of two
+// listed symbols with the same text the first listed wins.
+//
+// Cost: time linear in the message and the symbol texts (Symbolsuche); memory about 40
+// bytes per byte of the message with the pieces, 8 without, plus the digits.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +25,7 @@ struct Stueck {
   int position = -1;       // list position of the symbol; -1: no listed symbol starts here
   std::string text;        // the piece as symbol texts show it
   std::string wort;        // its code word (empty for a character that is no symbol)
-  std::size_t anfang = 0;  // first character in the message (a line end counts as one)
+  std::size_t anfang = 0;  // first character (cluster) in the message; CR LF is one
   std::size_t laenge = 0;  // characters
 };
 
@@ -34,6 +39,7 @@ struct Codiert {
   std::size_t blocklaenge = 0;  // n * the digits of a fixed-length code for N symbols
 };
 
-Codiert codieren(const Wortliste& w, std::string_view nachricht);
+// mitStuecken false leaves stuecke empty (for the digits and figures alone).
+Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecken = true);
 
 }  // namespace el::nachricht

@@ -65,7 +65,7 @@ std::string beschreibung(const Wortliste& w, int position) {
 
 }  // namespace
 
-Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
+Decodiert decodieren(const Wortliste& w, std::string_view ziffern, bool mitSchritten) {
   const Codebaum baum(w);
   Decodiert d;
   d.praefixfrei = baum.praefixfrei;
@@ -75,15 +75,23 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
   const auto luecken = [&] {
     while (i < ziffern.size() && istLuecke(ziffern[i])) ++i;
   };
+  // The digits of the word from anfang to j, without the gaps between them.
+  const auto gelesen = [&ziffern](std::size_t anfang, std::size_t j) {
+    std::string g;
+    for (std::size_t x = anfang; x < j; ++x) {
+      if (!istLuecke(ziffern[x])) g += ziffern[x];
+    }
+    return g;
+  };
+  std::vector<int> passend;  // nodes of words that fit, shortest first
+  std::size_t laengstesEnde = 0;
   luecken();
   while (i < ziffern.size()) {
     const std::size_t anfang = i;
     int k = 0;
-    std::vector<int> passend;  // nodes of words that fit, shortest first
-    std::vector<std::size_t> passendEnde;
+    passend.clear();
     std::optional<std::string> halt;  // why the word cannot go on
     std::size_t j = i;
-    std::string gelesen;  // the digits of this word so far
     while (j < ziffern.size()) {
       const char c = ziffern[j];
       if (istLuecke(c)) {
@@ -93,8 +101,7 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
       const int ziffer = c - '0';
       if (ziffer < 0 || ziffer >= w.zweige) {
         const vontext::Dekodiert z = vontext::dekodieren(ziffern.substr(j));
-        const char32_t zeichen = z.laenge == 0 ? vontext::kErsatz : z.zeichen;
-        halt = "Das Zeichen \u00BB" + vontext::sichtbar(zeichen) + "\u00AB an Stelle " +
+        halt = "Das Zeichen \u00BB" + vontext::sichtbar(z.zeichen) + "\u00AB an Stelle " +
                std::to_string(j + 1) +
                " ist keine Ziffer des Codes (erlaubt: " + erlaubt(w.zweige) + ").";
         break;
@@ -102,23 +109,23 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
       const int n =
           baum.knoten[static_cast<std::size_t>(k)].kinder[static_cast<std::size_t>(ziffer)];
       if (n < 0) {
-        halt = "Kein Codewort beginnt mit \u00BB" + gelesen + c + "\u00AB (Stelle " +
+        halt = "Kein Codewort beginnt mit \u00BB" + gelesen(anfang, j) + c + "\u00AB (Stelle " +
                std::to_string(anfang + 1) + ").";
         break;
       }
-      gelesen += c;
       k = n;
       ++j;
       if (!baum.knoten[static_cast<std::size_t>(k)].positionen.empty()) {
         passend.push_back(k);
-        passendEnde.push_back(j);
+        laengstesEnde = j;
       }
       const auto& kinder = baum.knoten[static_cast<std::size_t>(k)].kinder;
       if (kinder[0] < 0 && kinder[1] < 0 && kinder[2] < 0) break;  // a leaf: the word is whole
     }
     if (passend.empty()) {
       if (!halt) {
-        halt = "Die Ziffern enden mitten in einem Wort: \u00BB" + gelesen + "\u00AB bleibt.";
+        halt = "Die Ziffern enden mitten in einem Wort: \u00BB" + gelesen(anfang, j) +
+               "\u00AB bleibt.";
       }
       d.fehler = halt;
       d.rest = std::string(ziffern.substr(anfang));
@@ -129,10 +136,12 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
     const auto& laengstes = baum.knoten[static_cast<std::size_t>(passend.back())].positionen;
     s.position = laengstes.front();
     s.anfang = anfang;
-    s.ende = passendEnde.back();
-    for (const int knoten : passend) {
-      for (const int p : baum.knoten[static_cast<std::size_t>(knoten)].positionen) {
-        if (p != s.position) s.alternativen.push_back(p);
+    s.ende = laengstesEnde;
+    if (mitSchritten || !mehrdeutig) {
+      for (const int knoten : passend) {
+        for (const int p : baum.knoten[static_cast<std::size_t>(knoten)].positionen) {
+          if (p != s.position) s.alternativen.push_back(p);
+        }
       }
     }
     if (!s.alternativen.empty() && !mehrdeutig) {
@@ -142,10 +151,12 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern) {
                    std::to_string(anfang + 1) + " passen " + liste +
                    "; gelesen wurde das l\u00E4ngste Wort.";
     }
-    s.wort = w.worte[static_cast<std::size_t>(s.position)];
     d.text += w.symbole[static_cast<std::size_t>(s.position)];
-    d.schritte.push_back(std::move(s));
-    i = d.schritte.back().ende;
+    i = s.ende;
+    if (mitSchritten) {
+      s.wort = w.worte[static_cast<std::size_t>(s.position)];
+      d.schritte.push_back(std::move(s));
+    }
     luecken();
   }
   d.klartext = vontext::unsichtbarerText(d.text);

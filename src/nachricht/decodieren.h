@@ -34,6 +34,8 @@ struct Decodiert {
   bool praefixfrei = true;            // no word of the list is a prefix of another
 };
 
-Decodiert decodieren(const Wortliste& w, std::string_view ziffern);
+// Cost: time linear in the digits (times the longest word); memory the text read plus,
+// with mitSchritten, about 80 bytes per word. mitSchritten false leaves schritte empty.
+Decodiert decodieren(const Wortliste& w, std::string_view ziffern, bool mitSchritten = true);
 
 }  // namespace el::nachricht

@@ -1,70 +1,91 @@
 #include "qt/aus_text_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "qt/qstring.h"
-#include "vontext/proben.h"
-#include "vontext/tabellenbild.h"
-#include "vontext/voreinstellungen.h"
+#include "qt/text_feld.h"
 
 namespace el::qt {
-AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Aus Text"));
-  text_ = new QPlainTextEdit(this);
-  text_->setPlaceholderText(QStringLiteral("Text einfügen oder eine Datei öffnen"));
+namespace {
+
+constexpr int kTippPauseMs = 300;
+
+// A label of a fixed number of lines whose text never changes the dialog's layout.
+QLabel* festeZeilen(QWidget* parent, int zeilen) {
+  auto* l = new QLabel(parent);
+  l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  l->setFixedHeight(QFontMetrics(l->font()).lineSpacing() * zeilen + 2);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+}  // namespace
+
+AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
+    : QDialog(parent), quelle_(quelle) {
+  const grafik::AusTextModell m = quelle_.modell();
+  setWindowTitle(qs(m.titel));
+  auto* feld = new TextFeld(this);
+  text_ = feld;
+  // A paste too long for the pane goes to the source only.
+  feld->beiEinfuegen([this](const QString& t) {
+    if (!quelle_.einfuegen(t.toStdString())) return false;
+    tippPause_->stop();
+    {
+      const QSignalBlocker b(text_);
+      text_->clear();
+    }
+    starten();
+    return true;
+  });
+  // Wrapping a long line costs seconds on every change; a long line scrolls instead.
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   datei_ = new QPushButton(QStringLiteral("Datei öffnen …"), this);
   einheit_ = new QComboBox(this);
-  einheit_->addItems(
-      {QStringLiteral("Zeichen"), QStringLiteral("Zeichenpaare"), QStringLiteral("Wörter")});
-  klein_ = new QCheckBox(QStringLiteral("Groß- und Kleinbuchstaben zusammen"), this);
-  buchstaben_ = new QCheckBox(QStringLiteral("Nur Buchstaben"), this);
-  leerzeichen_ = new QCheckBox(QStringLiteral("Leerzeichen als eigenes Symbol"), this);
-  leerzeichen_->setChecked(true);
+  for (const std::string& e : m.einheiten) einheit_->addItem(qs(e));
+  for (const grafik::AusTextSchalterBild& s : m.schalter) {
+    schalter_.push_back(new QCheckBox(qs(s.text), this));
+  }
   probe_ = new QComboBox(this);
-  probe_->addItem(QStringLiteral("(eigener Text)"));
-  for (const vontext::Probe& p : vontext::proben()) probe_->addItem(qs(p.name));
-  quelle_ = new QLabel(this);
-  quelle_->setWordWrap(true);
+  for (const std::string& p : m.proben) probe_->addItem(qs(p));
+  quelleText_ = festeZeilen(this, 2);
   tabelle_ = new QTableWidget(0, 3, this);
   tabelle_->setHorizontalHeaderLabels(
       {QStringLiteral("Symbol"), QStringLiteral("Anzahl"), QStringLiteral("Anteil")});
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabelle_->verticalHeader()->hide();
   tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  summe_ = new QLabel(this);
+  summe_ = festeZeilen(this, 2);
+  hinweis_ = festeZeilen(this, 3);
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setRange(0, 1000);
-  fortschritt_->hide();
+  fortschritt_->setTextVisible(false);
   abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
-  abbrechen_->hide();
   uebernehmenKnopf_ = new QPushButton(QStringLiteral("Übernehmen"), this);
   auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Beispiel:"), probe_);
-  form->addRow(QString(), quelle_);
+  form->addRow(QString(), quelleText_);
   form->addRow(QStringLiteral("Ein Symbol ist:"), einheit_);
-  form->addRow(QString(), klein_);
-  form->addRow(QString(), buchstaben_);
-  form->addRow(QString(), leerzeichen_);
+  for (QCheckBox* c : schalter_) form->addRow(QString(), c);
   auto* links = new QVBoxLayout;
   links->addLayout(form);
   links->addWidget(text_, 1);
@@ -76,6 +97,7 @@ AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(tabelle_, 1);
   rechts->addWidget(summe_);
+  rechts->addWidget(hinweis_);
   auto* oben = new QHBoxLayout;
   oben->addLayout(links, 3);
   oben->addLayout(rechts, 2);
@@ -88,177 +110,153 @@ AusTextDialog::AusTextDialog(QWidget* parent) : QDialog(parent) {
   l->addLayout(unten);
   resize(820, 560);
 
-  connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!text_->toPlainText().isEmpty() && probe_->currentIndex() != 0) {
-      probe_->setCurrentIndex(0);
-    }
-    dateiName_.clear();
-    neuZaehlen();
+  tippPause_ = new QTimer(this);
+  tippPause_->setSingleShot(true);
+  tippPause_->setInterval(kTippPauseMs);
+  connect(text_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
+  connect(tippPause_, &QTimer::timeout, this, [this] {
+    quelle_.textSetzen(text_->toPlainText().toStdString());
+    starten();
   });
-  for (QCheckBox* c : {klein_, buchstaben_, leerzeichen_}) {
-    connect(c, &QCheckBox::toggled, this, [this] { neuZaehlen(); });
+  for (std::size_t i = 0; i < schalter_.size(); ++i) {
+    connect(schalter_[i], &QCheckBox::toggled, this, [this, i](bool an) {
+      quelle_.schalterSetzen(i, an);
+      starten();
+    });
   }
-  connect(einheit_, &QComboBox::currentIndexChanged, this, [this] { neuZaehlen(); });
-  connect(probe_, &QComboBox::currentIndexChanged, this, [this] { neuZaehlen(); });
+  connect(einheit_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    quelle_.einheitWaehlen(i);
+    starten();
+  });
+  connect(probe_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    quelle_.probeWaehlen(i);
+    starten();
+  });
   connect(datei_, &QPushButton::clicked, this, [this] {
     const QString pfad = QFileDialog::getOpenFileName(
         this, QStringLiteral("Textdatei öffnen"), QString(),
         QStringLiteral("Texte (*.txt *.md *.csv *.html);;Alle Dateien (*)"));
     if (!pfad.isEmpty()) dateiLesen(pfad);
   });
-  connect(abbrechen_, &QPushButton::clicked, this, [this] { stopp_ = true; });
+  connect(abbrechen_, &QPushButton::clicked, this, [this] {
+    quelle_.abbrechen();
+    anwenden();
+  });
   connect(uebernehmenKnopf_, &QPushButton::clicked, this, [this] {
-    if (uebernehmen_ && !tabelleDaten_.liste.empty()) {
-      uebernehmen_(vontext::zeilenAusTabelle(tabelleDaten_));
-    }
+    if (uebernehmen_) uebernehmen_();
   });
   connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
-  neuZaehlen();
+  anzeige_ = new QTimer(this);
+  anzeige_->setInterval(100);
+  connect(anzeige_, &QTimer::timeout, this, [this] { anwenden(); });
+  anwenden();
 }
 
 AusTextDialog::~AusTextDialog() {
-  if (arbeiter_ != nullptr) {
-    stopp_ = true;
-    arbeiter_->wait();
-  }
+  warten();
 }
 
-vontext::Einheit AusTextDialog::gewaehlteEinheit() const {
-  switch (einheit_->currentIndex()) {
-    case 1:
-      return vontext::Einheit::Paare;
-    case 2:
-      return vontext::Einheit::Woerter;
-    default:
-      return vontext::Einheit::Zeichen;
-  }
+void AusTextDialog::warten() {
+  // A read polls its stop flag in short slices, so this returns at once.
+  quelle_.anhalten();
+  if (arbeiter_.joinable()) arbeiter_.join();
 }
 
-vontext::Optionen AusTextDialog::gewaehlteOptionen() const {
-  vontext::Optionen o;
-  o.klein = klein_->isChecked();
-  o.nurBuchstaben = buchstaben_->isChecked();
-  o.leerzeichen = leerzeichen_->isChecked();
-  return o;
-}
-
-void AusTextDialog::neuZaehlen() {
-  if (arbeiter_ != nullptr) return;  // the file's table follows when it is read
-  const bool woerter = gewaehlteEinheit() == vontext::Einheit::Woerter;
-  buchstaben_->setEnabled(!woerter);
-  leerzeichen_->setEnabled(!woerter);
-  const int p = probe_->currentIndex();
-  if (p > 0) {
-    const vontext::Probe& probe = vontext::proben()[static_cast<std::size_t>(p - 1)];
-    zeigen(probe.tabelle, QStringLiteral("Quelle: ") + qs(probe.quelle));
-    return;
-  }
-  if (!dateiName_.isEmpty()) return;  // a file's table stays until the text changes
-  zeigen(
-      vontext::zaehlen(text_->toPlainText().toStdString(), gewaehlteEinheit(), gewaehlteOptionen()),
-      QString());
-}
-
-void AusTextDialog::zeigen(vontext::Haeufigkeiten h, const QString& quelle) {
-  tabelleDaten_ = vontext::mitRest(std::move(h));
-  quelle_->setText(quelle);
-  const std::vector<vontext::Tabellenzeile> zeilen = vontext::tabellenbild(tabelleDaten_);
-  tabelle_->setRowCount(static_cast<int>(zeilen.size()));
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const int r = static_cast<int>(i);
-    tabelle_->setItem(r, 0, new QTableWidgetItem(qs(zeilen[i].symbol)));
-    for (int s = 1; s <= 2; ++s) {
-      auto* z = new QTableWidgetItem(qs(s == 1 ? zeilen[i].anzahl : zeilen[i].anteil));
-      z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      tabelle_->setItem(r, s, z);
-    }
-  }
-  summe_->setText(qs(vontext::tabellenText(tabelleDaten_)) +
-                  (dateiName_.isEmpty()
-                       ? QString()
-                       : QStringLiteral(" aus ") + dateiName_ +
-                             (vollstaendig_ ? QString() : QStringLiteral(" (abgebrochen)"))));
-  uebernehmenKnopf_->setEnabled(erlaubt_ && !tabelleDaten_.liste.empty() && arbeiter_ == nullptr);
-}
-
-void AusTextDialog::eingabeErlauben(bool ja) {
-  erlaubt_ = ja;
-  uebernehmenKnopf_->setEnabled(erlaubt_ && !tabelleDaten_.liste.empty() && arbeiter_ == nullptr);
-  uebernehmenKnopf_->setToolTip(
-      ja ? QString() : QStringLiteral("Erst nach \u00BBBeenden\u00AB im Hauptfenster möglich"));
+void AusTextDialog::closeEvent(QCloseEvent* e) {
+  // Closing stops a file being read; its part stays in the table.
+  quelle_.abbrechen();
+  QDialog::closeEvent(e);
 }
 
 void AusTextDialog::dateiLesen(const QString& pfad) {
-  if (arbeiter_ != nullptr) return;
-  groesse_ = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(pfad).size(), 1));
-  dateiName_ = QFileInfo(pfad).fileName();
-  probe_->setCurrentIndex(0);
-  zaehlung_ = std::make_unique<vontext::Zaehlung>(gewaehlteEinheit(), gewaehlteOptionen());
-  gelesen_ = 0;
-  stopp_ = false;
-  vollstaendig_ = false;
-  lesefehler_ = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{datei_, einheit_, klein_, buchstaben_,
-                                                    leerzeichen_, probe_, text_}) {
-    w->setEnabled(false);
-  }
-  uebernehmenKnopf_->setEnabled(false);
-  const std::string datei = QFile::encodeName(pfad).toStdString();
-  arbeiter_ = QThread::create([this, datei] {
-    std::ifstream in(datei, std::ios::binary);
-    if (!in) {
-      lesefehler_ = true;
-      return;
-    }
-    vollstaendig_ = vontext::zaehleStrom(in, *zaehlung_, [this](std::uint64_t n) {
-      gelesen_ = n;
-      return !stopp_;
-    });
-    // A read error ends the stream like its end would: it must not pass as a whole file.
-    if (in.bad()) lesefehler_ = true;
-  });
-  connect(arbeiter_, &QThread::finished, this, &AusTextDialog::dateiFertig);
-  // Progress and "Abbrechen" only for work that takes longer than a second.
-  QElapsedTimer* uhr = new QElapsedTimer;
-  uhr->start();
-  anzeige_ = new QTimer(this);
-  connect(anzeige_, &QTimer::timeout, this, [this, uhr] {
-    if (uhr->elapsed() < 1000) return;
-    fortschritt_->show();
-    abbrechen_->show();
-    fortschritt_->setValue(static_cast<int>(gelesen_.load() * 1000 / groesse_));
-  });
-  connect(anzeige_, &QObject::destroyed, this, [uhr] { delete uhr; });
-  anzeige_->start(100);
-  arbeiter_->start();
+  tippPause_->stop();
+  quelle_.dateiLesen(QFile::encodeName(pfad).toStdString());
+  starten();
 }
 
-void AusTextDialog::dateiFertig() {
-  arbeiter_->deleteLater();
-  arbeiter_ = nullptr;
-  delete anzeige_;
-  anzeige_ = nullptr;
-  fortschritt_->hide();
-  abbrechen_->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{datei_, einheit_, klein_, buchstaben_,
-                                                    leerzeichen_, probe_, text_}) {
-    w->setEnabled(true);
+void AusTextDialog::eingabeErlauben(bool ja) {
+  quelle_.eingabeErlauben(ja);
+  uebernehmenKnopf_->setToolTip(
+      ja ? QString() : QStringLiteral("Erst nach \u00BBBeenden\u00AB im Hauptfenster möglich"));
+  anwenden();
+}
+
+void AusTextDialog::starten() {
+  if (!arbeiter_.joinable()) {
+    if (std::optional<grafik::AusTextAuftrag> a = quelle_.auftragNehmen()) {
+      arbeiter_ = std::thread([this, a = std::move(*a)] {
+        auto e = std::make_shared<grafik::AusTextErgebnis>(a.ausfuehren());
+        QMetaObject::invokeMethod(
+            this,
+            [this, n = a.nummer(), e] {
+              arbeiter_.join();
+              quelle_.fertig(n, std::move(*e));
+              starten();
+            },
+            Qt::QueuedConnection);
+      });
+    }
   }
-  if (lesefehler_) {
-    const QString name = dateiName_;
-    dateiName_.clear();
-    zaehlung_.reset();
-    neuZaehlen();
-    QMessageBox::warning(
-        this, windowTitle(),
-        QStringLiteral("Die Datei \u00BB%1\u00AB kann nicht gelesen werden.").arg(name));
-    return;
+  if (quelle_.modell().liest) {
+    anzeige_->start();
+  } else {
+    anzeige_->stop();
   }
-  neuZaehlen();  // enables the options that fit the kind of symbol
-  const QSignalBlocker still(text_);
-  text_->clear();
-  zeigen(zaehlung_->ergebnis(), QString());
-  zaehlung_.reset();
+  anwenden();
+}
+
+void AusTextDialog::anwenden() {
+  const grafik::AusTextModell m = quelle_.modell();
+  {
+    const QSignalBlocker b1(probe_), b2(einheit_);
+    probe_->setCurrentIndex(m.probe);
+    probe_->setEnabled(m.bedienbar);
+    einheit_->setCurrentIndex(m.einheit);
+    einheit_->setEnabled(m.einheitAktiv);
+  }
+  for (std::size_t i = 0; i < schalter_.size(); ++i) {
+    const QSignalBlocker b(schalter_[i]);
+    schalter_[i]->setChecked(m.schalter[i].an);
+    schalter_[i]->setEnabled(m.schalter[i].aktiv);
+  }
+  quelleText_->setText(qs(m.quelle));
+  text_->setPlaceholderText(m.textStattFeld.empty()
+                                ? QStringLiteral("Text einfügen oder eine Datei öffnen")
+                                : qs(m.textStattFeld));
+  text_->setEnabled(m.bedienbar);
+  datei_->setEnabled(m.bedienbar);
+  if (!m.datei.empty() && !text_->document()->isEmpty()) {
+    const QSignalBlocker b(text_);
+    text_->clear();
+  }
+  if (m.liest && !m.fortschritt) {
+    fortschritt_->setRange(0, 0);  // a FIFO: size unknown
+  } else {
+    fortschritt_->setRange(0, 1000);
+    fortschritt_->setValue(m.fortschritt.value_or(0));
+  }
+  fortschritt_->setEnabled(m.liest);
+  abbrechen_->setEnabled(m.abbrechenAktiv);
+  if (m.tabellenStand != gezeigterStand_) {
+    gezeigterStand_ = m.tabellenStand;
+    tabelle_->setRowCount(static_cast<int>(m.zeilen.size()));
+    for (std::size_t i = 0; i < m.zeilen.size(); ++i) {
+      const int r = static_cast<int>(i);
+      tabelle_->setItem(r, 0, new QTableWidgetItem(qs(m.zeilen[i].symbol)));
+      for (int s = 1; s <= 2; ++s) {
+        auto* z = new QTableWidgetItem(qs(s == 1 ? m.zeilen[i].anzahl : m.zeilen[i].anteil));
+        z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tabelle_->setItem(r, s, z);
+      }
+    }
+  }
+  summe_->setText(qs(m.summe));
+  hinweis_->setText(qs(m.fehler.empty() ? m.hinweis : m.fehler));
+  QPalette p = hinweis_->palette();
+  p.setColor(QPalette::WindowText,
+             m.fehler.empty() ? palette().color(QPalette::WindowText) : QColor(0xB0, 0x00, 0x20));
+  hinweis_->setPalette(p);
+  uebernehmenKnopf_->setEnabled(m.uebernehmenAktiv);
 }
 
 }  // namespace el::qt

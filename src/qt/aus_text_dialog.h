@@ -1,19 +1,18 @@
-// "Aus Text …" of the picture window: a text pasted or a UTF-8 file read (in a worker
-// thread, with progress and "Abbrechen" once it takes longer than a second), the kind of
-// symbol chosen, the frequency table shown, or a built-in sample with its source; and
-// "Übernehmen" hands the entry lines of the exact-sum writer to the owner, who enters
-// them through the program's own handlers. The counting is the logic's (src/vontext).
+// "Aus Text …" of the picture window: widgets and painting only. Every user action goes
+// to the lab session's source (grafik::AusTextQuelle), which decides; the dialog shows its
+// model after each, runs its jobs (counting, reading a file) in a worker thread, and
+// passes "Übernehmen" to its owner, which runs it as the session's command. Typed text is passed on
+// once typing pauses, and the pane does not wrap, so a long pasted line stays quick.
 #pragma once
 
 #include <QDialog>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "vontext/haeufigkeiten.h"
-#include "vontext/zaehlung.h"
+#include "grafik/aus_text_quelle.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +21,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
 class QTimer;
 
 namespace el::qt {
@@ -31,61 +29,59 @@ class AusTextDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit AusTextDialog(QWidget* parent = nullptr);
+  // `quelle` (the lab session's) must outlive the dialog.
+  explicit AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent = nullptr);
   ~AusTextDialog() override;
 
-  // Called with the entry lines on "Übernehmen".
-  void beiUebernehmen(std::function<void(const std::string&)> f) { uebernehmen_ = std::move(f); }
-  // Reads a UTF-8 file in the worker thread; the table follows when it is done.
+  // Called on "Übernehmen".
+  void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
+  // Reads a file in the worker thread; the table follows when it is done.
   void dateiLesen(const QString& pfad);
-  bool liestDatei() const { return arbeiter_ != nullptr; }
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
   void eingabeErlauben(bool ja);
+  // Whether a job (counting or reading) is running or due.
+  bool arbeitet() const { return arbeiter_.joinable() || quelle_.modell().zaehlt; }
 
   QPlainTextEdit* text() const { return text_; }
   QComboBox* einheit() const { return einheit_; }
   QComboBox* probe() const { return probe_; }
+  const std::vector<QCheckBox*>& schalter() const { return schalter_; }
   QTableWidget* tabelle() const { return tabelle_; }
   QLabel* summe() const { return summe_; }
+  QLabel* hinweis() const { return hinweis_; }
   QPushButton* knopfUebernehmen() const { return uebernehmenKnopf_; }
   QPushButton* knopfAbbrechen() const { return abbrechen_; }
   QProgressBar* fortschritt() const { return fortschritt_; }
-  const vontext::Haeufigkeiten& haeufigkeiten() const { return tabelleDaten_; }
+  const grafik::AusTextQuelle& quelle() const { return quelle_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
-  vontext::Einheit gewaehlteEinheit() const;
-  vontext::Optionen gewaehlteOptionen() const;
-  void neuZaehlen();
-  void zeigen(vontext::Haeufigkeiten h, const QString& quelle);
-  void dateiFertig();
+  void anwenden();
+  void starten();
+  void warten();
 
+  grafik::AusTextQuelle& quelle_;
   QPlainTextEdit* text_ = nullptr;
   QComboBox* einheit_ = nullptr;
-  QCheckBox* klein_ = nullptr;
-  QCheckBox* buchstaben_ = nullptr;
-  QCheckBox* leerzeichen_ = nullptr;
+  std::vector<QCheckBox*> schalter_;
   QComboBox* probe_ = nullptr;
-  QLabel* quelle_ = nullptr;
+  QLabel* quelleText_ = nullptr;
   QTableWidget* tabelle_ = nullptr;
   QLabel* summe_ = nullptr;
+  QLabel* hinweis_ = nullptr;
   QPushButton* datei_ = nullptr;
   QPushButton* abbrechen_ = nullptr;
   QProgressBar* fortschritt_ = nullptr;
   QPushButton* uebernehmenKnopf_ = nullptr;
-  vontext::Haeufigkeiten tabelleDaten_;
-  std::function<void(const std::string&)> uebernehmen_;
+  QTimer* tippPause_ = nullptr;  // typed text goes on once typing pauses
+  QTimer* anzeige_ = nullptr;    // progress while a file is read
+  std::function<void()> uebernehmen_;
+  std::uint64_t gezeigterStand_ = 0;
 
-  // The file being read: the worker counts into zaehlung_, reports bytes and may stop.
-  QThread* arbeiter_ = nullptr;
-  QTimer* anzeige_ = nullptr;
-  std::unique_ptr<vontext::Zaehlung> zaehlung_;
-  std::atomic<std::uint64_t> gelesen_{0};
-  std::atomic<bool> stopp_{false};
-  std::uint64_t groesse_ = 0;
-  QString dateiName_;
-  std::atomic<bool> vollstaendig_{false};
-  std::atomic<bool> lesefehler_{false};  // the file could not be opened or read
-  bool erlaubt_ = true;
+  // The job running now; one at a time, the next one starts when it has reported.
+  std::thread arbeiter_;
 };
 
 }  // namespace el::qt

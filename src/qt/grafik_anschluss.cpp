@@ -7,11 +7,11 @@
 namespace el::qt {
 namespace {
 
-// The Qt window's forward as an event sink: the lab's entries take the user's way.
-class Weiterleitung final : public EventSink {
+// The main window's own way for user events, as an event sink.
+class Nutzerweg final : public EventSink {
  public:
-  explicit Weiterleitung(QtWindow& w) : w_(w) {}
-  void event(Ctl c, Event e) override { w_.ausloesen(c, e); }
+  explicit Nutzerweg(QtWindow& w) : w_(w) {}
+  void event(Ctl c, Event e) override { w_.nutzerEreignis(c, e); }
 
  private:
   QtWindow& w_;
@@ -24,7 +24,7 @@ GrafikAnschluss::GrafikAnschluss(Hauptfenster& logik, QtWindow& haupt)
       haupt_(haupt),
       labor_(logik.sitzung(), logik.code(), [&logik] { return logik.eingabeMoeglich(); }) {
   labor_.eingabewegSetzen([this](const std::string& zeilen) {
-    Weiterleitung weg(haupt_);
+    Nutzerweg weg(haupt_);
     eingebenUndAnnehmen(weg, logik_.view(), zeilen);
   });
   connect(&haupt, &QtWindow::grafikAngefordert, this, [this] { oeffnen(); });

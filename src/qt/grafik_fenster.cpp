@@ -128,9 +128,10 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
 }
 
 GrafikFenster::~GrafikFenster() {
-  // The job reads its stop flag between pieces, so this returns soon.
+  // The jobs read their stop flags between pieces, so this returns soon.
   labor_.gedaechtnisAnhalten();
   if (arbeiter_.joinable()) arbeiter_.join();
+  if (codierer_.joinable()) codierer_.join();
 }
 
 void GrafikFenster::rechnen() {
@@ -152,13 +153,32 @@ void GrafikFenster::rechnen() {
   });
 }
 
+void GrafikFenster::codierenStarten() {
+  if (codierer_.joinable()) return;  // the next one starts when this one has reported
+  std::optional<grafik::NachrichtAuftrag> a = labor_.nachrichtAuftragNehmen();
+  if (!a) return;
+  codierer_ = std::thread([this, a = std::move(*a)] {
+    auto bild = std::make_shared<nachricht::Nachrichtbild>(a.ausfuehren());
+    QMetaObject::invokeMethod(
+        this,
+        [this, n = a.nummer(), bild] {
+          codierer_.join();
+          labor_.nachrichtFertig(n, std::move(*bild));
+          if (isVisible() && befehle_ == 0) {
+            zeichnen();  // starts the next job, if one is due
+          } else {
+            codierenStarten();
+          }
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 AusTextDialog& GrafikFenster::ausText() {
   if (ausText_ == nullptr) {
-    ausText_ = new AusTextDialog(this);
+    ausText_ = new AusTextDialog(labor_.ausText(), this);
     ausText_->eingabeErlauben(modell_.eingabe);
-    ausText_->beiUebernehmen([this](const std::string& zeilen) {
-      befehl([this, zeilen] { return labor_.tabelleEingeben(zeilen); });
-    });
+    ausText_->beiUebernehmen([this] { befehl([this] { return labor_.ausTextUebernehmen(); }); });
   }
   return *ausText_;
 }
@@ -219,6 +239,7 @@ void GrafikFenster::hideEvent(QHideEvent* e) {
 
 void GrafikFenster::zeichnen() {
   modell_ = labor_.modell();
+  codierenStarten();
   if (ausText_ != nullptr) ausText_->eingabeErlauben(modell_.eingabe);
   {
     const QSignalBlocker still(seiten_);

@@ -62,6 +62,8 @@ class GrafikFenster final : public QWidget {
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
+  // Whether the message's coding job runs or is due.
+  bool arbeitet() const { return codierer_.joinable() || !modell_.nachricht.codiert; }
   // How many times a page really repainted (for tests and the benchmark).
   int neuGezeichnet() const { return neuGezeichnet_; }
 
@@ -73,6 +75,8 @@ class GrafikFenster final : public QWidget {
   void zeichnen();
   // Hands the lab's next due job to the worker, if it is free.
   void rechnen();
+  // Runs the message's coding job, if one is due and none runs, in a worker thread.
+  void codierenStarten();
 
   grafik::GrafikSitzung& labor_;
   QtWindow& haupt_;
@@ -91,6 +95,7 @@ class GrafikFenster final : public QWidget {
   bool platziert_ = false;
   int befehle_ = 0;  // commands running, nested ones included
   int neuGezeichnet_ = 0;
+  std::thread codierer_;  // the message's coding job; one at a time
 };
 
 }  // namespace el::qt

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/qstring.h"
+#include "qt/text_feld.h"
 
 namespace el::qt {
 namespace {
@@ -22,14 +24,33 @@ const char* shadeColour(int schattierung) {
   return schattierung < 0 ? "#f6c6c6" : schattierung == 0 ? "#dce8f7" : "#fbe5c8";
 }
 
+// The message goes on once typing pauses this long.
+constexpr int kTippPauseMs = 300;
+
 }  // namespace
 
 NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
   hinweis_->setWordWrap(true);
-  eingabe_ = new QPlainTextEdit(this);
+  auto* feld = new TextFeld(this);
+  eingabe_ = feld;
   eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
   eingabe_->setMaximumHeight(80);
+  // Wrapping a long pasted line costs seconds on every change; it scrolls instead.
+  eingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A paste too long to lay out quickly goes on at once without entering the pane; the
+  // model then says so in the pane.
+  feld->beiEinfuegen([this](const QString& t) {
+    std::string text = t.toStdString();
+    if (text.size() <= grafik::kHoechstensImFeld) return false;
+    tippPause_->stop();
+    {
+      const QSignalBlocker still(eingabe_);
+      eingabe_->clear();
+    }
+    if (nachricht_) nachricht_(text);
+    return true;
+  });
   stuecke_ = new QTextBrowser(this);
   ziffern_ = new QTextBrowser(this);
   zusammenfassung_ = new QLabel(this);
@@ -67,7 +88,11 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   l->addWidget(hinweis_);
   l->addLayout(beide, 1);
 
-  connect(eingabe_, &QPlainTextEdit::textChanged, this, [this] {
+  tippPause_ = new QTimer(this);
+  tippPause_->setSingleShot(true);
+  tippPause_->setInterval(kTippPauseMs);
+  connect(eingabe_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
+  connect(tippPause_, &QTimer::timeout, this, [this] {
     if (nachricht_) nachricht_(eingabe_->toPlainText().toStdString());
   });
   const auto lesen = [this] {
@@ -89,8 +114,11 @@ bool NachrichtSeite::zeichnen(const grafik::Nachrichtseite& seite) {
   for (QWidget* w : std::initializer_list<QWidget*>{eingabe_, ziffernEingabe_, decodieren_}) {
     w->setEnabled(stand_.aktiv);
   }
-  // What the user typed stays as typed; the model only follows it.
-  {
+  // What the user typed stays as typed; the model only follows it, once typing pauses.
+  eingabe_->setPlaceholderText(stand_.textStattFeld.empty()
+                                   ? QStringLiteral("Nachricht eingeben oder einfügen")
+                                   : qs(stand_.textStattFeld));
+  if (!tippPause_->isActive()) {
     const QSignalBlocker still(eingabe_);
     if (eingabe_->toPlainText().toStdString() != stand_.nachricht) {
       eingabe_->setPlainText(qs(stand_.nachricht));
@@ -109,6 +137,10 @@ bool NachrichtSeite::zeichnen(const grafik::Nachrichtseite& seite) {
       strom += QStringLiteral("<span style=\"background:%1;color:#000000\">%2</span>")
                    .arg(colour, qs(a.wort));
     }
+  }
+  if (stand_.gekuerzt) {
+    html += QStringLiteral("…");
+    strom += QStringLiteral("…");
   }
   stuecke_->setHtml(html);
   ziffern_->setHtml(QStringLiteral("<tt style=\"font-size:large\">") + strom +
@@ -141,6 +173,10 @@ bool NachrichtSeite::zeichnen(const grafik::Nachrichtseite& seite) {
 
 QString NachrichtSeite::zusammenfassung() const {
   return zusammenfassung_->text();
+}
+
+bool NachrichtSeite::arbeitet() const {
+  return tippPause_->isActive() || !stand_.codiert;
 }
 
 QString NachrichtSeite::leseergebnis() const {

@@ -2,8 +2,9 @@
 // current code (its pieces with their words, the digit stream shaded symbol by symbol,
 // its length against n·H and a block code, unknown characters marked), and a digit
 // string is read back step by step; choosing a step highlights its path in the tree of
-// the page "Codebaum". It paints the lab model's page; what the user types, reads and
-// chooses goes to the lab session as commands.
+// the page "Codebaum". It paints the lab model's page; what the user types (once typing
+// pauses), reads and chooses goes to the lab session as commands. The pane does not wrap,
+// and a paste too long for it goes on without entering it.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +20,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 
 namespace el::qt {
 
@@ -43,6 +45,8 @@ class NachrichtSeite final : public QWidget {
   const grafik::Nachrichtseite& stand() const { return stand_; }
   QString zusammenfassung() const;
   QString leseergebnis() const;
+  // Whether typing has not paused yet or the message shown is not yet coded.
+  bool arbeitet() const;
 
  private:
   grafik::Nachrichtseite stand_;
@@ -59,6 +63,7 @@ class NachrichtSeite final : public QWidget {
   std::function<void(const std::string&)> nachricht_;
   std::function<void(const std::string&)> decodieren_f_;
   std::function<void(int)> leseschritt_;
+  QTimer* tippPause_ = nullptr;  // the message goes on once typing pauses
 };
 
 }  // namespace el::qt

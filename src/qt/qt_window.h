@@ -34,9 +34,9 @@ class QtWindow final : public QMainWindow {
 
   // Where clicks and Changes go; nothing is forwarded while no sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
-  // An event on the way a user's click takes: to the sink, then the focus rules. For
-  // entries that other windows make as the user would.
-  void ausloesen(Ctl c, Event e) { forward(c, e); }
+  // An event of the user that comes from another window (entries of the picture window):
+  // it takes the same way as a click here, focus rules included.
+  void nutzerEreignis(Ctl c, Event e) { forward(c, e); }
 
   // The widget of a control, or nullptr for a menu entry.
   QWidget* widget(Ctl c) const { return widgets_[index(c)]; }

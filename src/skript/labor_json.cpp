@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erweiterung/codes.h"
+#include "skript/austext_befehle.h"
 #include "skript/grafik_json.h"
 
 namespace el {
@@ -167,6 +168,7 @@ Json laborJson(const grafik::Labormodell& m) {
                  {"Erweiterung", erweiterungJson(m.erweiterung)},
                  {"Nachricht", seiteNachricht(m.nachricht)},
                  {"Gedächtnis", gedaechtnisJson(m.gedaechtnis)}};
+  j["austext"] = ausTextJson(m.austext);
   return j;
 }
 

@@ -17,6 +17,7 @@
 #include "grafik/grafik_sitzung.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "skript/austext_befehle.h"
 #include "skript/gedaechtnis_befehle.h"
 #include "skript/kanal_befehle.h"
 #include "skript/labor_json.h"
@@ -147,7 +148,10 @@ class Sitzungslauf {
     } else if (befehl == "grafik") {
       // The lab model, whether or not a window would show it; the extension's figures too.
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
+      labor_.sofortAusfuehren();
       ausgeben(laborJson(labor_.modell(/*mitErweiterung=*/true)));
+    } else if (befehl == "austext") {
+      ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
     } else if (befehl == "seite") {
@@ -250,12 +254,20 @@ class Sitzungslauf {
     if (w.size() < 3) return ablehnen("usage: vontext OPTION TEXT");
     const std::optional<vontext::Art> art = vontext::artNachName(w[1].text);
     if (!art) {
-      return ablehnen("OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter");
+      return ablehnen(
+          "OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter "
+          "(each with +klein, +buchstaben, +leerzeichen or +codepunkte)");
     }
     const std::optional<std::string> text = jsonText(w[1].rest);
     if (!text) return ablehnen("TEXT is not one JSON string literal");
     if (!view_.isShown(Ctl::Eingaben)) return ablehnen("menu Eingaben is hidden");
-    const std::string zeilen = vontext::zeilenAusText(*text, *art);
+    std::string zeilen;
+    try {
+      zeilen = vontext::zeilenAusText(*text, *art);
+    } catch (const vontext::ZuVieleSymbole&) {
+      return ablehnen("TEXT has more than " + std::to_string(vontext::kHoechstensVerschieden) +
+                      " distinct symbols");
+    }
     if (zeilen.empty()) return ablehnen("TEXT holds no symbol of that kind");
     eingebenUndAnnehmen(fenster_, view_, zeilen);
   }
@@ -329,6 +341,11 @@ class Sitzungslauf {
     if (a) ablehnen(*a);
   }
 
+  // "Aus Text …" of the Grafik window: the dialog's commands on the lab session's source.
+  void ausText(std::string_view args) {
+    if (auto abgelehnt = ausTextAusfuehren(labor_, args)) ablehnen(*abgelehnt);
+  }
+
   // The read step chosen in the list of the page "Nachricht" (1 up; 0: none).
   void leseschritt(const std::vector<Wort>& w) {
     if (w.size() != 2) return ablehnen("usage: leseschritt N");
@@ -350,10 +367,11 @@ class Sitzungslauf {
     }
     const grafik::Ablehnung a = codieren ? labor_.nachricht(*text) : labor_.decodieren(*text);
     if (a) return ablehnen(*a);
+    labor_.sofortAusfuehren();
     const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
     const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
-    ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text))
-                      : decodiertJson(nachricht::decodieren(liste, *text)));
+    ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text, /*mitStuecken=*/false))
+                      : decodiertJson(nachricht::decodieren(liste, *text, /*mitSchritten=*/false)));
   }
 
   // The control of that name; refuses the command when there is none.

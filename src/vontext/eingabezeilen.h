@@ -6,12 +6,14 @@
 // probable symbol; the most probable one comes last with the value 1 and takes the rest,
 // so the running sum stays far below 1 until then (it is at most 1 - 1/N) and reaches 1
 // exactly on the last line. Adding the small values first keeps the rounding of the
-// running sum small, and each value is chosen so that the running sum stays within about
-// one unit of the last place of the exact partial sum: symbols of equal weight get the
-// same value as long as that holds (so they stay equal in every report), otherwise each
-// line is corrected on its own. Each value is written as the shortest decimal that the
-// acceptance reads back to exactly the chosen single-precision number. Every value, the
-// rest included, then lies within about 2.4E-07 (2^-22) of its share.
+// running sum small. Lines of equal single-precision share form a run that gets one value
+// (so they stay equal in every report) when the running sum after the whole run is then
+// within 2^-22 of the exact partial sum; otherwise each line of the run is corrected on
+// its own. The bound holds after every run; inside a run of one value the running sum may
+// stray a little further (2.425E-07 has been seen) before the run's end brings it back. Each value
+// is written as the shortest decimal that the acceptance reads back to exactly the chosen
+// single-precision number. Every value, the rest included, then lies within about 2.4E-07 (2^-22)
+// of its share.
 //
 // The acceptance's single-precision sum is exactly 1; the exact sum of the accepted
 // single-precision values may differ from 1 by a few 1E-07, as any such list does.

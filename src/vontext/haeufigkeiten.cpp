@@ -17,7 +17,12 @@ Haeufigkeiten mitRest(Haeufigkeiten h) {
   std::uint64_t rest = 0;
   for (std::size_t i = kHoechstens - 1; i < h.liste.size(); ++i) rest += h.liste[i].anzahl;
   h.liste.resize(kHoechstens - 1);
+  h.summe -= rest;
+  restEinfuegen(h, rest);
+  return h;
+}
 
+void restEinfuegen(Haeufigkeiten& h, std::uint64_t rest) {
   std::string name = kRest;
   const auto vergeben = [&h](const std::string& n) {
     return std::any_of(h.liste.begin(), h.liste.end(),
@@ -29,7 +34,7 @@ Haeufigkeiten mitRest(Haeufigkeiten h) {
   const auto stelle = std::find_if(h.liste.begin(), h.liste.end(),
                                    [rest](const Haeufigkeit& x) { return x.anzahl < rest; });
   h.liste.insert(stelle, Haeufigkeit{name, rest});
-  return h;
+  h.summe += rest;
 }
 
 }  // namespace el::vontext

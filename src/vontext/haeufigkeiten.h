@@ -34,4 +34,8 @@ void ordnen(std::vector<Haeufigkeit>& liste);
 // one is called "Rest*" (or "Rest**", ...). A table of at most 256 symbols is unchanged.
 Haeufigkeiten mitRest(Haeufigkeiten h);
 
+// The second half of mitRest: h holds the 255 kept symbols in order; adds the joined
+// symbol of count rest (named as above) at its place and rest to the sum.
+void restEinfuegen(Haeufigkeiten& h, std::uint64_t rest);
+
 }  // namespace el::vontext

@@ -13,6 +13,7 @@ struct Tabellenzeile {
   std::string symbol;
   std::string anzahl;  // "1234"
   std::string anteil;  // the share with four significant digits, "0.1740"
+  bool operator==(const Tabellenzeile&) const = default;
 };
 
 std::vector<Tabellenzeile> tabellenbild(const Haeufigkeiten& h);

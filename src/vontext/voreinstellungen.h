@@ -20,13 +20,16 @@ struct Art {
 // zeichen-klein: the same with upper case counted as lower case;
 // buchstaben: letters only, case folded, no blank (the usual letter frequencies);
 // paare: neighbouring pairs of every character, case kept;
-// woerter: words (runs of letters and digits), case kept.
+// woerter: words (Unicode word boundaries; a word holds a letter or a digit), case kept.
+// Each name may be followed by "+" and switch names of kSchalter, which turn those on:
+// "zeichen+codepunkte" counts code points instead of grapheme clusters.
 std::optional<Art> artNachName(std::string_view name);
 
 // The table folded to at most 256 symbols ("Rest") and written by the exact-sum writer.
 std::string zeilenAusTabelle(const Haeufigkeiten& h);
 
-// Counts the text and writes its table; empty when the text holds no symbol.
+// Counts the text and writes its table; empty when the text holds no symbol. Throws
+// ZuVieleSymbole for a text of more than kHoechstensVerschieden distinct symbols.
 std::string zeilenAusText(std::string_view text, const Art& art);
 
 }  // namespace el::vontext

@@ -1,20 +1,22 @@
-// Characters of a text: UTF-8 decoding, case folding, letter classes and the visible
-// stand-ins that symbol texts use for characters one cannot see or type into an entry
-// line. A character is a Unicode code point; there is no normalisation (a letter with a
-// combining mark is two characters).
+// Characters of a text, with ICU doing the Unicode work: UTF-8 decoding, NFC, grapheme
+// clusters, case folding and letter classes; and the visible stand-ins that symbol texts
+// use for characters one cannot see or type into an entry line.
+//
+// A character as a reader sees it is an extended grapheme cluster of the NFC text ("é"
+// written as e + combining accent, an emoji with skin tone, a flag: one character each).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace el::vontext {
 
 inline constexpr char32_t kErsatz = 0xFFFD;  // stands for bytes that are no valid UTF-8
 
-// Decodes one character from the start of t. Returns its length in bytes (1 to 4) and the
-// code point, or 0 when t starts with an incomplete but so far valid sequence (more bytes
-// may follow in the next piece of a stream). An invalid sequence gives kErsatz and the
-// length of its maximal valid prefix (at least 1), as the Unicode standard recommends.
+// Decodes one code point from the start of a non-empty t: its length in bytes (1 to 4) and
+// the code point. An invalid sequence gives kErsatz and the length of its maximal valid
+// prefix (at least 1), as the Unicode standard recommends; so does one cut off by the end.
 struct Dekodiert {
   std::size_t laenge;
   char32_t zeichen;
@@ -23,16 +25,17 @@ Dekodiert dekodieren(std::string_view t);
 
 void utf8Anhaengen(std::string& s, char32_t c);
 
-// Lower case for the Latin letters (ASCII, Latin-1, Latin Extended-A and Additional),
-// Greek and Cyrillic; any other character is returned as it is. The capital sharp s
-// U+1E9E folds to ß; ß itself stays ß (it is not spelled out as "ss").
+// Unicode's simple case folding, the same for every language: Ä -> ä, Ґ -> ґ, Ș -> ș,
+// Σ and ς -> σ. ß stays ß (its full folding "ss" would turn one letter into two) and
+// the capital ẞ folds to ß. İ has no simple folding and stays İ.
 char32_t klein(char32_t c);
 
-// Letters of the Latin, Greek, Cyrillic, Armenian, Hebrew and Arabic alphabets, and
-// CJK ideographs, kana and Hangul syllables.
+// A letter: Unicode's Alphabetic property (all scripts, full-width forms, Hangul, kana,
+// ideographs).
 bool istBuchstabe(char32_t c);
+// A decimal digit of any script (general category Nd): 0-9, ٨, ४, ...
 bool istZiffer(char32_t c);
-// Blank, TAB, line end, vertical tab, form feed and the Unicode spaces.
+// Unicode's White_Space: blank, TAB, line ends, NBSP and the other spaces.
 bool istLeerraum(char32_t c);
 
 // The text that shows one character in a symbol: blank "␣", TAB "␉", line end "↵", the
@@ -47,5 +50,21 @@ std::string sichtbarerText(std::string_view t);
 // The reverse of sichtbarerText: stand-ins back to the characters they show ("↵" becomes
 // CR LF). A text that held a stand-in character itself cannot be told apart.
 std::string unsichtbarerText(std::string_view t);
+
+// Whether the grapheme cluster rules always break on both sides of c when its neighbour
+// is such a character too (Grapheme_Cluster_Break Other or Control, LF; not CR, which joins
+// a following LF). Two neighbours for which this holds are two clusters, without asking
+// the rules: the fast path of segmentation.
+bool alleinstehend(char32_t c);
+
+// Whether t is valid UTF-8.
+bool istGueltig(std::string_view t);
+
+// The text in Unicode's normalisation form C; invalid UTF-8 becomes U+FFFD first.
+std::string nfc(std::string_view t);
+
+// Where the grapheme clusters of a valid UTF-8 text start: grenze[i] for each byte
+// offset i, and grenze[t.size()] (size t.size() + 1). Linear in the text.
+std::vector<bool> clusterGrenzen(std::string_view t);
 
 }  // namespace el::vontext

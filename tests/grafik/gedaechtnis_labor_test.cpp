@@ -119,6 +119,28 @@ TEST(GedaechtnisLabor, WordsBringTheOrderIntoTheirRange) {
   EXPECT_EQ(l.g().symbole, "Wörter");
 }
 
+// The page takes its text from "Aus Text" once that counted one: a typed text with the
+// dialog's options, then a sample (the longer free text of the same language).
+TEST(GedaechtnisLabor, FollowsTheTextOfAusText) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  grafik::AusTextQuelle& q = l.labor.ausText();
+  ASSERT_TRUE(q.schalterSetzen(0, true));  // case folded
+  ASSERT_TRUE(q.schalterSetzen(1, true));  // letters only
+  ASSERT_TRUE(q.textSetzen("Abab abab ABAB"));
+  q.sofortAusfuehren();
+  l.rechnen();
+  EXPECT_EQ(l.g().quelle, "eigener Text");
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->symbole, 3u);  // a, b and the blank
+  ASSERT_TRUE(q.probeWaehlen(2));      // the English letters
+  q.sofortAusfuehren();
+  l.rechnen();
+  EXPECT_EQ(l.g().quelle, "Beispiel: " + gedaechtnis::beispieltexte().at(1).name);
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_TRUE(l.g().bild->referenz);
+}
+
 TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));

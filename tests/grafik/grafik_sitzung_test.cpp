@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,12 @@ TEST(GrafikSitzung, MessageAndAWrongDigit) {
   Labor l(verteilung({{"A", ".5"}, {"B", ".3"}, {"C", "1"}}));
   l.click(Ctl::Huffmann);
   ASSERT_FALSE(l.labor.nachricht("ABCAx"));
+  // Coded in a job: none of it shows before the job ran.
+  EXPECT_FALSE(l.m().nachricht.codiert);
+  EXPECT_TRUE(l.m().nachricht.ziffern.empty());
+  l.labor.sofortAusfuehren();
   const grafik::Nachrichtseite& n = l.m().nachricht;
+  EXPECT_TRUE(n.codiert);
   EXPECT_TRUE(n.aktiv);
   EXPECT_EQ(n.ziffern.size(), 6u);
   EXPECT_EQ(n.stuecke.back().wort, "?");
@@ -127,6 +133,67 @@ TEST(GrafikSitzung, MessageAndAWrongDigit) {
   ASSERT_FALSE(l.labor.decodieren(l.m().codebaum.code->zeilen.at(0).wort + "2"));
   EXPECT_EQ(l.m().nachricht.text, "A");
   EXPECT_FALSE(l.m().nachricht.fehler.empty());
+}
+
+// A coding job that reports after a later one started changes nothing; another code codes
+// the message again.
+TEST(GrafikSitzung, ALateCodingJobIsIgnored) {
+  Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
+  l.click(Ctl::Huffmann);
+  ASSERT_FALSE(l.labor.nachricht("AAAA"));
+  std::optional<grafik::NachrichtAuftrag> alt = l.labor.nachrichtAuftragNehmen();
+  ASSERT_TRUE(alt);
+  ASSERT_FALSE(l.labor.nachricht("B"));
+  std::optional<grafik::NachrichtAuftrag> neu = l.labor.nachrichtAuftragNehmen();
+  ASSERT_TRUE(neu);
+  EXPECT_FALSE(l.labor.nachrichtAuftragNehmen());  // taken once
+  l.labor.nachrichtFertig(neu->nummer(), neu->ausfuehren());
+  l.labor.nachrichtFertig(alt->nummer(), alt->ausfuehren());
+  EXPECT_TRUE(l.m().nachricht.codiert);
+  EXPECT_EQ(l.m().nachricht.ziffern.size(), 1u);
+
+  l.click(Ctl::Fano);  // another code: coded again, the old pieces not shown as its own
+  EXPECT_FALSE(l.m().nachricht.codiert);
+  l.labor.sofortAusfuehren();
+  EXPECT_TRUE(l.m().nachricht.codiert);
+  EXPECT_EQ(l.m().nachricht.stuecke.size(), 1u);
+}
+
+// A pasted message too long for the pane: the model keeps it out of the pane and says so.
+TEST(GrafikSitzung, ALongMessageStaysOutOfThePane) {
+  Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
+  l.click(Ctl::Huffmann);
+  ASSERT_FALSE(l.labor.nachricht(std::string(grafik::kHoechstensImFeld + 1, 'A')));
+  l.labor.sofortAusfuehren();
+  const grafik::Nachrichtseite& n = l.m().nachricht;
+  EXPECT_TRUE(n.nachricht.empty());
+  EXPECT_NE(n.textStattFeld.find("zu lang"), std::string::npos);
+  EXPECT_EQ(n.stuecke.size(), grafik::kGezeigteStuecke);
+  EXPECT_TRUE(n.gekuerzt);
+  EXPECT_EQ(n.ziffern.size(), grafik::kHoechstensImFeld + 1);  // the figures count all
+}
+
+// "Aus Text" belongs to the session: its table enters through the entry way, under the
+// rule of entries (menu Grafik shown), and the model shows the dialog.
+TEST(GrafikSitzung, AusTextEntersThroughTheSession) {
+  Labor l;
+  l.labor.ausText().textSetzen("abba");
+  l.labor.sofortAusfuehren();
+  EXPECT_EQ(l.m().austext.zeilen.size(), 2u);
+  EXPECT_FALSE(l.m().austext.uebernehmenAktiv);
+  EXPECT_EQ(l.labor.ausTextUebernehmen(), "menu Grafik is hidden");
+  EXPECT_EQ(l.eingaben, 0);
+
+  l.annehmen(verteilung({{"A", ".5"}, {"B", "1"}}));
+  l.click(Ctl::Label4);
+  EXPECT_TRUE(l.m().austext.uebernehmenAktiv);
+  ASSERT_FALSE(l.labor.ausTextUebernehmen());
+  EXPECT_EQ(l.eingaben, 1);
+  EXPECT_EQ(l.s().Letzter, 1);
+
+  l.labor.ausText().textSetzen("");
+  l.labor.sofortAusfuehren();
+  EXPECT_EQ(l.labor.ausTextUebernehmen(), "the table is empty");
 }
 
 // Regression: "Bild kopieren" on "Nachricht" copied the code tree.

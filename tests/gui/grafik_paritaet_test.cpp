@@ -97,6 +97,7 @@ class GrafikParitaetTest : public QObject {
         {"message",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::keyClicks(w.nachricht()->eingabe(), QStringLiteral("ABDAx"));
+           QTRY_VERIFY(!w.nachricht()->arbeitet());  // typing paused, message coded
          },
          [](KopflosesLabor& h) { (void)h.labor.nachricht("ABDAx"); }},
         {"digits with a wrong digit",
@@ -121,11 +122,14 @@ class GrafikParitaetTest : public QObject {
          [](QtFenster&, qt::GrafikFenster& w) {
            qt::AusTextDialog& d = w.ausText();
            d.text()->setPlainText(QString::fromUtf8(kText));
+           // Counted once typing pauses, off the GUI thread.
+           QTRY_VERIFY(!d.arbeitet() && d.knopfUebernehmen()->isEnabled());
            d.knopfUebernehmen()->click();
          },
          [](KopflosesLabor& h) {
-           (void)h.labor.tabelleEingeben(
-               vontext::zeilenAusText(kText, *vontext::artNachName("zeichen")));
+           h.labor.ausText().textSetzen(kText);
+           h.labor.sofortAusfuehren();
+           (void)h.labor.ausTextUebernehmen();
          }},
         {"Huffmann3", [](QtFenster& q, qt::GrafikFenster&) { q.klick(Ctl::Huffmann3); },
          [](KopflosesLabor& h) { h.click(Ctl::Huffmann3); }},
@@ -150,6 +154,9 @@ class GrafikParitaetTest : public QObject {
     for (const Schritt& s : lektion) {
       s.imFenster(f, g);
       s.kopflos(k);
+      // Jobs: the window runs them in a thread, the headless session at once.
+      QTRY_VERIFY2(!g.arbeitet(), s.was);
+      k.labor.sofortAusfuehren();
       // The window shows what the model says.
       QVERIFY2(g.modell() == anschluss.labor().modell(), s.was);
       const grafik::Labormodell& qt = anschluss.labor().modell(true);

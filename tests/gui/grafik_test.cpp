@@ -1,6 +1,10 @@
 // The picture window "Grafik" over a real session: opening from the menu inside the
 // screen, the pages, repainting after events, the step controls, the copied picture,
 // large and faulty codes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBarSeries>
@@ -8,11 +12,13 @@
 #include <QChart>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QLogValueAxis>
 #include <QMessageBox>
@@ -23,8 +29,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "gui/gui_tests.h"
@@ -32,6 +42,7 @@
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
+#include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
 #include "qt/nachricht_seite.h"
@@ -395,10 +406,13 @@ class GrafikTest : public QObject {
     QVERIFY(m.oeffnen(0));
     qt::AusTextDialog& d = m.g().ausText();
     d.text()->setPlainText(QStringLiteral("Hallo Welt\nhallo"));
+    // Counted once typing pauses, off the GUI thread; "Übernehmen" waits for the table.
+    QVERIFY(!d.knopfUebernehmen()->isEnabled());
     // H a l o W e t ␣ ↵ h: 10 symbols, l the most frequent.
-    QCOMPARE(d.tabelle()->rowCount(), 10);
+    QTRY_COMPARE(d.tabelle()->rowCount(), 10);
     QCOMPARE(d.tabelle()->item(0, 0)->text(), QStringLiteral("l"));
     QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("5"));
+    QTRY_VERIFY(d.knopfUebernehmen()->isEnabled());
     d.knopfUebernehmen()->click();
     QCOMPARE(m.f.view.text(Ctl::Summe_w), std::string("Summe =  1"));
     QCOMPARE(m.f.logik.sitzung().Letzter, 9);
@@ -412,6 +426,26 @@ class GrafikTest : public QObject {
     d.knopfUebernehmen()->click();
     QCOMPARE(m.f.view.text(Ctl::Summe_w), std::string("Summe =  1"));
     QCOMPARE(m.f.logik.sitzung().Letzter, 26);
+  }
+
+  // The table enters through the main window's own way for user events, so its focus
+  // rules run: after the acceptance the focus is where a click of "Übernehmen" puts it.
+  void ausTextFokus() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    const std::size_t vorher = m.f.eventLog.events.size();
+    qt::AusTextDialog& d = m.g().ausText();
+    d.probe()->setCurrentIndex(1);
+    d.knopfUebernehmen()->click();
+    QCOMPARE(m.f.logik.sitzung().Letzter, 26);
+    // The clicks went past the window's forward (which the event log records).
+    const auto& log = m.f.eventLog.events;
+    QVERIFY(log.size() >= vorher + 2);
+    QVERIFY(log[vorher] == std::make_pair(Ctl::Nutzen, Event::Click));
+    QVERIFY(std::find(log.begin() + static_cast<std::ptrdiff_t>(vorher), log.end(),
+                      std::make_pair(Ctl::Uebernehmen, Event::Click)) != log.end());
   }
 
   // "Aus Text …" from a file: read off the GUI thread into the table; a file that cannot
@@ -431,18 +465,117 @@ class GrafikTest : public QObject {
     QTRY_COMPARE(d.tabelle()->rowCount(), 5);
     QVERIFY(!d.summe()->text().contains(QStringLiteral("abgebrochen")));
 
-    QString meldung;
-    QTimer wegklicken;  // answers the message box once it is up
-    QObject::connect(&wegklicken, &QTimer::timeout, [&meldung] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        meldung = box->text();
-        box->accept();
-      }
-    });
-    wegklicken.start(20);
     d.dateiLesen(datei.fileName() + QStringLiteral(".fehlt"));
-    QTRY_VERIFY(meldung.contains(QStringLiteral("kann nicht gelesen werden")));
+    QTRY_VERIFY(d.hinweis()->text().contains(QStringLiteral("kann nicht gelesen werden")));
     QVERIFY(!d.summe()->text().contains(QStringLiteral(".fehlt")));
+    QCOMPARE(d.tabelle()->rowCount(), 0);
+    QVERIFY(!d.knopfUebernehmen()->isEnabled());
+  }
+
+  // A FIFO whose writer stays silent: "Abbrechen" ends the read at once, and the window
+  // closes at once even while a read waits. /dev/zero is refused with a message.
+  void ausTextFifoUndGeraet() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray fifo = QFile::encodeName(ordner.filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    {
+      MitGrafik m;
+      QVERIFY(m.f.zeigen());
+      QVERIFY(m.annehmen(kAbc));
+      QVERIFY(m.oeffnen(0));
+      qt::AusTextDialog& d = m.g().ausText();
+      d.show();
+      d.dateiLesen(QFile::decodeName(fifo));
+      const int schreiber = ::open(fifo.constData(), O_WRONLY);  // opened, never writes
+      QVERIFY(schreiber >= 0);
+      QTest::qWait(150);
+      QVERIFY(d.arbeitet());
+      QVERIFY(d.knopfAbbrechen()->isEnabled());
+      QVERIFY(!d.text()->isEnabled());
+      QElapsedTimer uhr;
+      uhr.start();
+      d.knopfAbbrechen()->click();
+      QTRY_VERIFY_WITH_TIMEOUT(!d.arbeitet(), 500);
+      QVERIFY(uhr.elapsed() < 500);
+      QVERIFY(d.summe()->text().contains(QStringLiteral("(abgebrochen)")));
+      QVERIFY(d.text()->isEnabled());
+
+      d.dateiLesen(QFile::decodeName(fifo));  // waits again; now the windows close
+      QTest::qWait(100);
+      QVERIFY(d.arbeitet());
+      uhr.restart();
+      m.g().close();
+      ::close(schreiber);
+      // m goes out of scope with the read waiting: its end must not wait for the read.
+    }
+
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.dateiLesen(QStringLiteral("/dev/zero"));
+    QTRY_VERIFY(d.hinweis()->text().contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(!d.arbeitet());
+  }
+
+  // A long summary or a note does not move the table or the text pane.
+  void ausTextLayoutSteht() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QRect tabelle = d.tabelle()->geometry();
+    const QRect text = d.text()->geometry();
+    QTemporaryDir ordner;
+    const QString lang = ordner.filePath(QString(120, QLatin1Char('x')) + QStringLiteral(".txt"));
+    QFile f(lang);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        "a\x80"
+        "b");
+    f.close();
+    d.dateiLesen(lang);
+    QTRY_VERIFY(!d.arbeitet());
+    QVERIFY(d.summe()->text().contains(QStringLiteral("xxxx")));
+    QVERIFY(!d.hinweis()->text().isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(d.tabelle()->geometry(), tabelle);
+    QCOMPARE(d.text()->geometry(), text);
+  }
+
+  // A pasted 10 MB line: too long for the pane, it goes to the counting (off the GUI
+  // thread) and the pane says so; typing then replaces it and stays quick.
+  void ausTextLangeZeile() {
+    MitGrafik m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    qt::AusTextDialog& d = m.g().ausText();
+    d.show();
+    QCOMPARE(d.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QString zeile;
+    zeile.reserve(10'000'000);
+    for (int i = 0; i < 1'000'000; ++i) zeile += QStringLiteral("abcdefghi ");
+    QApplication::clipboard()->setText(zeile);
+    QElapsedTimer uhr;
+    uhr.start();
+    d.text()->paste();
+    qInfo("10 MB line pasted in %lld ms", static_cast<long long>(uhr.elapsed()));
+    QVERIFY(d.text()->document()->isEmpty());
+    QVERIFY(d.text()->placeholderText().contains(QStringLiteral("10000000 Bytes")));
+    QTRY_VERIFY_WITH_TIMEOUT(d.tabelle()->rowCount() == 10, 20000);
+    qInfo("10 MB line counted after %lld ms", static_cast<long long>(uhr.elapsed()));
+    QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("1000000"));
+    uhr.restart();
+    QTest::keyClick(d.text(), Qt::Key_X);
+    qInfo("a keystroke after it took %lld ms", static_cast<long long>(uhr.elapsed()));
+    QTRY_COMPARE(d.tabelle()->rowCount(), 1);
+    QCOMPARE(d.tabelle()->item(0, 0)->text(), QStringLiteral("x"));
   }
 
   // Page "Nachricht": no code, then a message coded with the Huffman code of A B C, read
@@ -459,6 +592,8 @@ class GrafikTest : public QObject {
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QVERIFY(n.eingabe()->isEnabled());
     n.eingabe()->setPlainText(QStringLiteral("ABCAx"));
+    // Coded once typing pauses, off the GUI thread.
+    QTRY_VERIFY(!n.arbeitet() && !n.stand().ziffern.empty());
     const std::string ziffern = n.stand().ziffern;
     QCOMPARE(n.stand().stuecke.back().schattierung, -1);  // "x" is no symbol
     // A has a word of one digit, B and C of two: 1 + 2 + 2 + 1.
@@ -591,6 +726,56 @@ class GrafikTest : public QObject {
       QVERIFY2(kontrast(t->brush().color(), grund) >= 4.5, qPrintable(t->text()));
     }
     QVERIFY(texte > 0);
+  }
+
+  // The page "Gedächtnis": it paints at once while its text is evaluated in the worker
+  // (the window does not wait), then shows the table, the chart and the compressors, all
+  // readable in a dark palette; "Neu ziehen" draws another text.
+  void gedaechtnisInDunklerPalette() {
+    MitGrafik m;
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::Link, QColor(120, 170, 255));
+    dunkel.setColor(QPalette::Mid, QColor(120, 120, 125));
+    dunkel.setColor(QPalette::Midlight, QColor(70, 70, 75));
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    m.g().setPalette(dunkel);
+    m.g().gedaechtnis()->setPalette(dunkel);
+    m.g().seiten()->setCurrentIndex(4);
+    qt::GedaechtnisSeite& s = *m.g().gedaechtnis();
+    QCOMPARE(m.g().seiten()->tabText(4), QStringLiteral("Gedächtnis"));
+    QVERIFY(s.stand().rechnet);  // painted before the worker was done
+    QTRY_VERIFY_WITH_TIMEOUT(!s.stand().rechnet && !m.g().rechnet(), 30000);
+    QVERIFY(s.stand().bild.has_value());
+    QCOMPARE(s.tabelle()->rowCount(), 9);
+    QCOMPARE(s.vergleich()->rowCount(), 6);
+    QVERIFY(s.knopfNeuZiehen()->isEnabled());
+    const QColor grund = dunkel.color(QPalette::Base);
+    QChart* c = s.chart();
+    QCOMPARE(c->backgroundBrush().color(), grund);
+    QCOMPARE(c->series().size(), 3);  // the sparse area, F_N, H_N / N
+    for (QAbstractAxis* a : c->axes()) {
+      QVERIFY(kontrast(a->labelsColor(), grund) >= 4.5);
+      QVERIFY(kontrast(a->titleBrush().color(), grund) >= 4.5);
+    }
+    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= 4.5);
+    for (QAbstractSeries* r : c->series()) {
+      if (auto* l = qobject_cast<QLineSeries*>(r)) {
+        QVERIFY2(kontrast(l->pen().color(), grund) >= 3, qPrintable(l->name()));
+      }
+    }
+    const QString vorher = s.naeherung()->toPlainText();
+    QVERIFY(!vorher.isEmpty());
+    QTest::mouseClick(s.knopfNeuZiehen(), Qt::LeftButton);
+    QCOMPARE(s.saat()->value(), 2);
+    QVERIFY(s.naeherung()->toPlainText() != vorher);
+    QVERIFY(!m.g().bild().isNull());
   }
 };
 

@@ -65,18 +65,33 @@ TEST_P(Geschnitten, Pieces) {
 
 const Wortliste kLang =
     liste({"e", "en", "n", "ein"}, {"0", "10", "110", "111"}, {.4f, .3f, .2f, .1f});
+const Wortliste kAkzent = liste({"e\u0301", "q", "e"}, {"1", "01", "0"}, {.5f, .25f, .25f});
+const Wortliste kFlagge = liste({"\U0001F1E9", "x"}, {"0", "1"}, {.5f, .5f});
+const Wortliste kLangesA = liste({"aaaaaa", "a"}, {"0", "1"}, {.5f, .5f});
 const Wortliste kLeer = liste({"a", "\u2423", "\u21B5"}, {"1", "01", "00"}, {.5f, .25f, .25f});
 
 INSTANTIATE_TEST_SUITE_P(
     Codieren, Geschnitten,
-    testing::Values(Fall{"UnknownCharactersMarkedAndCounted", kAbc, "ab!c\u00E4",
-                         "a=1|b=01|?!|c=00|?\u00E4", "10100", 2},
-                    Fall{"LongestMatchFirst", kLang, "enein", "en=10|ein=111", "10111", 0},
-                    Fall{"ShorterWhereTheLongerFails", kLang, "eei", "e=0|e=0|?i", "00", 1},
-                    // A blank matches "␣", CR LF one "↵"; a TAB is no symbol of this list.
-                    Fall{"StandInsMatch", kLeer, "a a\r\n\t", "a=1|\u2423=01|a=1|\u21B5=00|?\u2409",
-                         "101100", 1},
-                    Fall{"EmptyMessage", kAbc, "", "", "", 0}),
+    testing::Values(
+        Fall{"UnknownCharactersMarkedAndCounted", kAbc, "ab!c\u00E4", "a=1|b=01|?!|c=00|?\u00E4",
+             "10100", 2},
+        Fall{"LongestMatchFirst", kLang, "enein", "en=10|ein=111", "10111", 0},
+        Fall{"ShorterWhereTheLongerFails", kLang, "eei", "e=0|e=0|?i", "00", 1},
+        // A blank matches "␣", CR LF one "↵"; a TAB is no symbol of this list.
+        Fall{"StandInsMatch", kLeer, "a a\r\n\t", "a=1|\u2423=01|a=1|\u21B5=00|?\u2409", "101100",
+             1},
+        Fall{"EmptyMessage", kAbc, "", "", "", 0},
+        // Both spellings of é are the listed symbol é (written decomposed).
+        Fall{"BothSpellingsMatch", kAkzent, "e\u0301\u00E9e", "\u00E9=1|\u00E9=1|e=0", "110", 0},
+        // A symbol never takes part of a character: q with its accent is one
+        // character, and no symbol.
+        Fall{"NoMatchInsideACharacter", kAkzent, "q\u0301q", "?q\u0301|q=01", "01", 1},
+        // A regional indicator is a symbol alone, not inside a flag.
+        Fall{"FlagIsOneCharacter", kFlagge, "\U0001F1E9\U0001F1EA\U0001F1E9",
+             "?\U0001F1E9\U0001F1EA|\U0001F1E9=0", "0", 1},
+        // The longest symbol fails at the end: every a is read on its own.
+        Fall{"LongSymbolThatNeverFits", kLangesA, "aaaaa", "a=1|a=1|a=1|a=1|a=1", "11111", 0},
+        Fall{"LongSymbolThatFitsOnce", kLangesA, "aaaaaaaaa", "aaaaaa=0|a=1|a=1|a=1", "0111", 0}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 // A text with blanks and line ends comes back as it was (line ends as CR LF); the symbol

@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
     SkriptVonText, VonTextAbgelehnt,
     testing::Values(
         Ablehnung{"UnknownOption", "vontext silben \"ab\"",
-                  "OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter"},
+                  "OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter "
+                  "(each with +klein, +buchstaben, +leerzeichen or +codepunkte)"},
+        Ablehnung{"UnknownSwitch", "vontext zeichen+gross \"ab\"",
+                  "OPTION is none of zeichen, zeichen-klein, buchstaben, paare, woerter "
+                  "(each with +klein, +buchstaben, +leerzeichen or +codepunkte)"},
         Ablehnung{"NoText", "vontext zeichen", "usage: vontext OPTION TEXT"},
         Ablehnung{"TextNotJson", "vontext zeichen ab", "TEXT is not one JSON string literal"},
         Ablehnung{"TrailingWords", "vontext zeichen \"ab\" x",

@@ -10,12 +10,16 @@
 //   entropielabor-foto --austext OUT.png       the dialog "Aus Text …" with a German text
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
+//   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
+//                                              sample, its figures and compressors done
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <charconv>
@@ -25,6 +29,7 @@
 
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
+#include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
 #include "qt/nachricht_seite.h"
@@ -53,7 +58,7 @@ std::string zipf(int n) {
 int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
-      "                           --nachricht | --austext] OUT.png\n",
+      "                           --nachricht | --austext | --gedaechtnis] OUT.png\n",
       stderr);
   return 2;
 }
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
     n = std::atoi(argv[2]);
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
-              art == "--nachricht" || art == "--austext")
+              art == "--nachricht" || art == "--austext" || art == "--gedaechtnis")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -114,7 +119,7 @@ int main(int argc, char** argv) {
                             el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
                                                        *el::vontext::artNachName("zeichen")));
     for (el::Ctl c : {Label4, Huffmann}) klick(c);
-  } else if (art == "--erweiterung") {
+  } else if (art == "--erweiterung" || art == "--gedaechtnis") {
     klick(Nutzen);
     view.setText(Wertaendern, "a\t.9\r\nb\t1\r\n");
     for (el::Ctl c : {Uebernehmen, Label4}) klick(c);
@@ -134,18 +139,37 @@ int main(int argc, char** argv) {
     g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
                                 : art == "--erweiterung" ? 2
                                 : art == "--nachricht"   ? 3
+                                : art == "--gedaechtnis" ? 4
                                                          : 1);
+    if (art == "--gedaechtnis") {
+      g.resize(1100, 760);
+      // Counted, then compressed, in a worker: wait for both.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((g.rechnet() || g.modell().gedaechtnis.rechnet) && uhr.elapsed() < 30000);
+      g.gedaechtnis()->ordnung()->setValue(3);
+    }
     if (art == "--austext") {
       el::qt::AusTextDialog& d = g.ausText();
       d.text()->setPlainText(QString::fromUtf8(
           "Im Anfang war das Wort, und das Wort war bei Gott, und Gott war das Wort. "
           "Dasselbe war im Anfang bei Gott. Alle Dinge sind durch dasselbe gemacht."));
       d.show();
+      // Counted once typing pauses, in a worker: wait for the table.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((d.arbeitet() || uhr.elapsed() < 400) && uhr.elapsed() < 10000);
       ziel = &d;
     }
     if (art == "--nachricht") {
       el::qt::NachrichtSeite& seite = *g.nachricht();
       seite.eingabe()->setPlainText(QString::fromUtf8(kNachricht));
+      while (seite.arbeitet() || seite.stand().ziffern.empty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       // The digits of the message without the "!" it cannot code, read back.
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();

@@ -1,0 +1,135 @@
+#include "skript/austext_befehle.h"
+
+#include <vector>
+
+#include "vontext/auswahl.h"
+#include "vontext/proben.h"
+
+namespace el {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool istTrenner(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The next word and what follows it after the blanks.
+std::pair<std::string_view, std::string_view> wortUndRest(std::string_view z) {
+  std::size_t i = 0;
+  while (i < z.size() && !istTrenner(z[i])) ++i;
+  std::size_t j = i;
+  while (j < z.size() && istTrenner(z[j])) ++j;
+  return {z.substr(0, i), z.substr(j)};
+}
+
+// Exactly one JSON string literal.
+std::optional<std::string> jsonText(std::string_view rest) {
+  if (rest.empty() || rest.front() != '"') return std::nullopt;
+  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_string()) return std::nullopt;
+  return j.get<std::string>();
+}
+
+std::string namenListe(const std::vector<std::string>& namen) {
+  std::string s;
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    if (i > 0) s += i + 1 == namen.size() ? " or " : ", ";
+    s += namen[i];
+  }
+  return s;
+}
+
+constexpr const char* kNutzung =
+    "usage: austext probe NAME|eigener, text TEXT, datei PATH, symbol KIND, "
+    "option NAME an|aus, abbrechen or uebernehmen";
+
+}  // namespace
+
+std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args) {
+  grafik::AusTextQuelle& quelle = labor.ausText();
+  const auto [was, rest] = wortUndRest(args);
+  const bool belegt = quelle.modell().liest;  // never in the driver: jobs end at once
+  if (was == "probe") {
+    if (rest == "eigener") {
+      quelle.probeWaehlen(0);
+    } else {
+      const std::optional<std::string> name = jsonText(rest);
+      if (!name) return "NAME is not one JSON string literal (or the word eigener)";
+      const std::vector<vontext::Probe>& p = vontext::proben();
+      std::size_t i = 0;
+      while (i < p.size() && p[i].name != *name) ++i;
+      if (i == p.size()) {
+        std::vector<std::string> namen;
+        for (const vontext::Probe& x : p) namen.push_back(Json(x.name).dump());
+        return "NAME is none of " + namenListe(namen);
+      }
+      quelle.probeWaehlen(static_cast<int>(i + 1));
+    }
+  } else if (was == "text") {
+    std::optional<std::string> text = jsonText(rest);
+    if (!text) return "TEXT is not one JSON string literal";
+    quelle.textSetzen(std::move(*text));
+  } else if (was == "datei") {
+    const std::optional<std::string> pfad = jsonText(rest);
+    if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
+    quelle.dateiLesen(*pfad);
+  } else if (was == "symbol") {
+    const std::optional<std::size_t> e = vontext::einheitNachName(rest);
+    if (!e) {
+      std::vector<std::string> namen;
+      for (const vontext::EinheitWahl& x : vontext::einheiten()) namen.emplace_back(x.name);
+      return "KIND is none of " + namenListe(namen);
+    }
+    if (!quelle.einheitWaehlen(static_cast<int>(*e))) return "a sample has no kind of symbol";
+  } else if (was == "option") {
+    const auto [name, wert] = wortUndRest(rest);
+    const std::optional<std::size_t> s = vontext::schalterWahlNachName(name);
+    if (!s) {
+      std::vector<std::string> namen;
+      for (const vontext::SchalterWahl& x : vontext::schalter()) namen.emplace_back(x.name);
+      return "NAME is none of " + namenListe(namen);
+    }
+    if (wert != "an" && wert != "aus") return "usage: austext option NAME an|aus";
+    if (!quelle.schalterSetzen(*s, wert == "an")) {
+      return "option " + std::string(name) + " is greyed (a sample, or words)";
+    }
+  } else if (was == "abbrechen") {
+    if (!rest.empty()) return "abbrechen takes no arguments";
+    if (!belegt) return "no file is being read";
+    quelle.abbrechen();
+  } else if (was == "uebernehmen") {
+    if (!rest.empty()) return "uebernehmen takes no arguments";
+    if (grafik::Ablehnung a = labor.ausTextUebernehmen()) return a;
+  } else {
+    return kNutzung;
+  }
+  labor.sofortAusfuehren();
+  return std::nullopt;
+}
+
+Json ausTextJson(const grafik::AusTextModell& m) {
+  Json j;
+  j["titel"] = m.titel;
+  j["probe"] = m.proben.at(static_cast<std::size_t>(m.probe));
+  j["quelle"] = m.quelle;
+  j["symbol"] = m.einheiten.at(static_cast<std::size_t>(m.einheit));
+  Json schalter = Json::object();
+  for (const grafik::AusTextSchalterBild& s : m.schalter) {
+    schalter[s.name] = {{"an", s.an}, {"aktiv", s.aktiv}};
+  }
+  j["optionen"] = std::move(schalter);
+  j["datei"] = m.datei;
+  Json zeilen = Json::array();
+  for (const vontext::Tabellenzeile& z : m.zeilen) {
+    zeilen.push_back({{"symbol", z.symbol}, {"anzahl", z.anzahl}, {"anteil", z.anteil}});
+  }
+  j["tabelle"] = std::move(zeilen);
+  j["summe"] = m.summe;
+  j["hinweis"] = m.hinweis;
+  j["fehler"] = m.fehler;
+  j["uebernehmen"] = m.uebernehmenAktiv;
+  return j;
+}
+
+}  // namespace el

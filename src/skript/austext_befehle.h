@@ -1,0 +1,21 @@
+// The driver's commands for "Aus Text …": each runs the dialog's command on the lab
+// session's source (jobs run at once, in the driver's thread); `grafik` prints its model.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "grafik/grafik_sitzung.h"
+
+namespace el {
+
+// Runs "austext ARGS" (args: the line after the word austext) on the lab session's
+// source; "uebernehmen" enters the table through the session. Returns the refusal's
+// message, or nothing when the command ran.
+std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args);
+
+nlohmann::ordered_json ausTextJson(const grafik::AusTextModell& m);
+
+}  // namespace el

@@ -1,0 +1,289 @@
+// "Aus Text …" without a window: the table always matches the source and options shown,
+// files are read in pieces and can be stopped at any time, and what cannot be read or
+// counted says why.
+#include "grafik/aus_text_quelle.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+
+#include "support/zeilenname.h"
+#include "vontext/auswahl.h"
+
+namespace el::grafik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "symbol:count" of the rows, joined by blanks.
+std::string kurz(const AusTextModell& m) {
+  std::string s;
+  for (const vontext::Tabellenzeile& z : m.zeilen) {
+    if (!s.empty()) s += ' ';
+    s += z.symbol + ":" + z.anzahl;
+  }
+  return s;
+}
+
+std::size_t schalter(std::string_view name) {
+  return *vontext::schalterWahlNachName(name);
+}
+int einheit(std::string_view name) {
+  return static_cast<int>(*vontext::einheitNachName(name));
+}
+
+// A file in a directory of its own that goes with the test.
+class MitDatei : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ =
+        fs::temp_directory_path() / ("aus_text_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(ordner_);
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+  std::string datei(const std::string& name, const std::string& inhalt) {
+    const fs::path p = ordner_ / name;
+    std::ofstream(p, std::ios::binary) << inhalt;
+    return p.string();
+  }
+  fs::path ordner_;
+};
+
+using Quelle = MitDatei;
+
+// After a file, each change of the options counts the file again with them.
+struct NachDatei {
+  const char* name;
+  void (*aendern)(AusTextQuelle&);
+  const char* erwartet;
+};
+
+class OptionNachDatei : public MitDatei, public testing::WithParamInterface<NachDatei> {};
+
+TEST_P(OptionNachDatei, CountsTheFileAgain) {
+  AusTextQuelle q;
+  ASSERT_TRUE(q.dateiLesen(datei("absatz.txt", "Abba")));
+  q.sofortAusfuehren();
+  ASSERT_EQ(kurz(q.modell()), "b:2 A:1 a:1");
+  GetParam().aendern(q);
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), GetParam().erwartet);
+  EXPECT_EQ(q.modell().summe.find("aus absatz.txt") != std::string::npos, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AusText, OptionNachDatei,
+    testing::Values(NachDatei{"pairs", [](AusTextQuelle& q) { q.einheitWaehlen(einheit("paare")); },
+                              "Ab:1 ba:1 bb:1"},
+                    NachDatei{"case_folded",
+                              [](AusTextQuelle& q) { q.schalterSetzen(schalter("klein"), true); },
+                              "a:2 b:2"}),
+    test::NachName{});
+
+TEST_F(Quelle, SampleAfterAFileIsNotTitledWithTheFile) {
+  AusTextQuelle q;
+  q.dateiLesen(datei("absatz.txt", "abc"));
+  q.sofortAusfuehren();
+  q.probeWaehlen(1);
+  const AusTextModell m = q.modell();
+  EXPECT_EQ(m.summe.find("absatz.txt"), std::string::npos) << m.summe;
+  EXPECT_EQ(m.datei, "");
+  EXPECT_EQ(m.quelle.rfind("Quelle: ", 0), 0u);
+  EXPECT_EQ(m.zeilen.size(), 27u);
+}
+
+TEST(AusTextQuelle, OwnTextAfterASampleShowsTheTypedText) {
+  AusTextQuelle q;
+  q.textSetzen("aab");
+  q.sofortAusfuehren();
+  q.probeWaehlen(1);
+  ASSERT_EQ(q.modell().zeilen.size(), 27u);
+  q.probeWaehlen(0);
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "a:2 b:1");
+  EXPECT_EQ(q.modell().quelle, "");
+  // With an empty pane, "(eigener Text)" is an empty table, not the sample's.
+  AusTextQuelle leer;
+  leer.probeWaehlen(2);
+  leer.probeWaehlen(0);
+  EXPECT_EQ(kurz(leer.modell()), "");
+  EXPECT_FALSE(leer.modell().uebernehmenAktiv);
+}
+
+TEST(AusTextQuelle, TypingMakesTheTextTheSourceAndAStaleResultIsDropped) {
+  AusTextQuelle q;
+  q.probeWaehlen(1);
+  q.textSetzen("xy");
+  EXPECT_EQ(q.modell().probe, 0);
+  EXPECT_TRUE(q.modell().zaehlt);
+  EXPECT_FALSE(q.modell().uebernehmenAktiv);  // the table does not match the text yet
+  std::optional<AusTextAuftrag> alt = q.auftragNehmen();
+  ASSERT_TRUE(alt);
+  q.textSetzen("zzz");
+  q.fertig(alt->nummer(), alt->ausfuehren());  // late: counted from "xy"
+  EXPECT_TRUE(q.modell().zaehlt);
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "z:3");
+  EXPECT_TRUE(q.modell().uebernehmenAktiv);
+}
+
+// A paste too long for the pane becomes the text without it; typing replaces it.
+TEST(AusTextQuelle, LongPasteIsCountedWithoutThePane) {
+  AusTextQuelle q;
+  EXPECT_FALSE(q.einfuegen("kurz"));  // the pane takes it
+  EXPECT_TRUE(q.einfuegen(std::string(kHoechstensImFeld + 1, 'a')));
+  EXPECT_NE(q.modell().textStattFeld.find("zu lang"), std::string::npos);
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "a:" + std::to_string(kHoechstensImFeld + 1));
+  q.textSetzen("b");
+  q.sofortAusfuehren();
+  EXPECT_EQ(kurz(q.modell()), "b:1");
+  EXPECT_EQ(q.modell().textStattFeld, "");
+}
+
+TEST(AusTextQuelle, UebernehmenFollowsTheOwnersGuard) {
+  AusTextQuelle q;
+  q.textSetzen("ab");
+  q.sofortAusfuehren();
+  q.eingabeErlauben(false);
+  EXPECT_FALSE(q.modell().uebernehmenAktiv);
+  EXPECT_FALSE(q.uebernehmen());
+  q.eingabeErlauben(true);
+  ASSERT_TRUE(q.uebernehmen());
+  EXPECT_NE(q.uebernehmen()->find("a\t"), std::string::npos);
+}
+
+TEST(AusTextQuelle, OptionsGreyedForASampleAndForWords) {
+  AusTextQuelle q;
+  q.einheitWaehlen(einheit("woerter"));
+  EXPECT_FALSE(q.modell().schalter[schalter("buchstaben")].aktiv);
+  EXPECT_TRUE(q.modell().schalter[schalter("klein")].aktiv);
+  EXPECT_FALSE(q.schalterSetzen(schalter("leerzeichen"), false));
+  q.probeWaehlen(1);
+  EXPECT_FALSE(q.modell().einheitAktiv);
+  EXPECT_FALSE(q.einheitWaehlen(0));
+  EXPECT_FALSE(q.schalterSetzen(schalter("klein"), true));
+}
+
+TEST_F(Quelle, InvalidUtf8IsNamed) {
+  AusTextQuelle q;
+  // Two invalid sequences (a stray continuation byte, a cut-off sequence at the end) and
+  // one literal U+FFFD, which is valid.
+  q.dateiLesen(datei("kaputt.txt",
+                     "a\x80"
+                     "b\xEF\xBF\xBD"
+                     "c\xE2\x82"));
+  q.sofortAusfuehren();
+  const AusTextModell m = q.modell();
+  EXPECT_NE(m.hinweis.find(" 2 ungültige Bytefolgen"), std::string::npos) << m.hinweis;
+  AusTextQuelle gut;
+  gut.dateiLesen(datei("gut.txt", "äöü \xEF\xBF\xBD"));
+  gut.sofortAusfuehren();
+  EXPECT_EQ(gut.modell().hinweis, "");
+}
+
+struct Abgelehnt {
+  const char* name;
+  const char* pfad;
+  const char* grund;
+};
+
+class NichtLesbar : public testing::TestWithParam<Abgelehnt> {};
+
+TEST_P(NichtLesbar, SaysWhy) {
+  AusTextQuelle q;
+  q.textSetzen("abc");
+  q.sofortAusfuehren();
+  ASSERT_TRUE(q.dateiLesen(GetParam().pfad));
+  q.sofortAusfuehren();
+  const AusTextModell m = q.modell();
+  EXPECT_NE(m.fehler.find("kann nicht gelesen werden"), std::string::npos) << m.fehler;
+  EXPECT_NE(m.fehler.find(GetParam().grund), std::string::npos) << m.fehler;
+  EXPECT_TRUE(m.zeilen.empty());
+  EXPECT_FALSE(m.uebernehmenAktiv);
+  EXPECT_TRUE(m.bedienbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AusText, NichtLesbar,
+    testing::Values(Abgelehnt{"device_zero", "/dev/zero", "keine gewöhnliche Datei"},
+                    Abgelehnt{"device_null", "/dev/null", "keine gewöhnliche Datei"},
+                    Abgelehnt{"directory", "/", "Ordner"},
+                    Abgelehnt{"missing", "/nicht/da.txt", "es gibt sie nicht"}),
+    test::NachName{});
+
+TEST_F(Quelle, TooManyDistinctSymbolsIsRefused) {
+  AusTextQuelle q(/*hoechstens=*/3);
+  q.einheitWaehlen(einheit("woerter"));
+  q.textSetzen("eins zwei drei");
+  q.sofortAusfuehren();
+  EXPECT_EQ(q.modell().fehler, "");
+  q.textSetzen("eins zwei drei vier");
+  q.sofortAusfuehren();
+  EXPECT_NE(q.modell().fehler.find("mehr als 3 verschiedene Symbole"), std::string::npos);
+  EXPECT_FALSE(q.modell().uebernehmenAktiv);
+  q.dateiLesen(datei("viele.txt", "a b c d e"));
+  q.sofortAusfuehren();
+  EXPECT_NE(q.modell().fehler.find("mehr als 3 verschiedene Symbole"), std::string::npos);
+}
+
+// A FIFO whose writer stays silent: the read waits, "Abbrechen" ends it at once, and the
+// table holds what came (nothing), marked as cut off.
+TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
+  const std::string pfad = (ordner_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+  AusTextQuelle q;
+  ASSERT_TRUE(q.dateiLesen(pfad));
+  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  ASSERT_TRUE(a);
+  auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
+  const int schreiber = ::open(pfad.c_str(), O_WRONLY);  // opened, never writes
+  ASSERT_GE(schreiber, 0);
+  ASSERT_EQ(::write(schreiber, "ab", 2), 2);
+  EXPECT_EQ(lauf.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  EXPECT_TRUE(q.modell().liest);
+  EXPECT_TRUE(q.modell().abbrechenAktiv);
+  EXPECT_FALSE(q.modell().bedienbar);
+  EXPECT_FALSE(q.textSetzen("x"));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(q.abbrechen());
+  ASSERT_EQ(lauf.wait_for(std::chrono::milliseconds(500)), std::future_status::ready);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  q.fertig(a->nummer(), lauf.get());
+  ::close(schreiber);
+  EXPECT_EQ(kurz(q.modell()), "a:1 b:1");
+  EXPECT_NE(q.modell().summe.find("fifo (abgebrochen)"), std::string::npos) << q.modell().summe;
+  EXPECT_TRUE(q.modell().bedienbar);
+}
+
+// A FIFO is read until its writer closes it.
+TEST_F(Quelle, FifoIsReadToItsEnd) {
+  const std::string pfad = (ordner_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+  AusTextQuelle q;
+  q.dateiLesen(pfad);
+  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));  // no writer yet: it waits
+  EXPECT_EQ(lauf.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  {
+    std::ofstream schreiber(pfad);
+    schreiber << "aab";
+  }
+  ASSERT_EQ(lauf.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  q.fertig(a->nummer(), lauf.get());
+  EXPECT_EQ(kurz(q.modell()), "a:2 b:1");
+  EXPECT_EQ(q.modell().summe, "2 Symbole, 3 gezählt aus fifo");
+}
+
+}  // namespace
+}  // namespace el::grafik
