@@ -226,8 +226,8 @@ Gedaechtnisseite GedaechtnisLabor::seite() {
   s.bild = bild_;
   s.x = {0, bild_->xBis, 1, "N"};
   s.y = {0, bild_->yBis, 1, "Bit pro Zeichen"};
-  s.kurveFName = "F_N (nächstes Zeichen bei N − 1 vorigen)";
-  s.kurveHnNName = "H_N / N (je Zeichen eines N-Gramms)";
+  s.kurveFName = "F_N";
+  s.kurveHnNName = "H_N / N";
   s.naehern = true;
   if (gezogenMit_ != wahl_) {
     naeherung_ = gedaechtnis::naeherung(*auswertung_, wahl_.ordnung, wahl_.laenge, wahl_.saat);

@@ -33,6 +33,8 @@ QTableWidget* neueTabelle(QWidget* parent) {
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
   t->verticalHeader()->hide();
+  // Compact rows: the whole table fits beside the chart without a scroll bar.
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   t->horizontalHeader()->setStretchLastSection(true);
   return t;
