@@ -31,6 +31,7 @@ struct Entropiezeile {
   std::uint64_t anzahl = 0;         // N-grams in the text (overlapping)
   bool duenn = false;               // too little text for a trustworthy estimate
   std::optional<double> redundanz;  // 1 - F_N / F_0; none when F_0 = 0 (one symbol)
+  bool operator==(const Entropiezeile&) const = default;
 };
 
 // Rows N = 0 to nmax (at most the counter's hoechstesN). The alphabet size S is the

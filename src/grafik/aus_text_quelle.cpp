@@ -149,6 +149,25 @@ AusTextQuelle::AusTextQuelle(std::uint64_t hoechstens) : hoechstens_(hoechstens)
   neuZaehlen();
 }
 
+AusTextQuelle::Herkunft AusTextQuelle::herkunft() const {
+  Herkunft h;
+  h.einheit = einheit();
+  h.optionen = optionen();
+  switch (art_) {
+    case Art::Text:
+      h.text = text_;
+      break;
+    case Art::Probe:
+      h.probe = probe_;
+      break;
+    case Art::Datei:
+      h.pfad = pfad_;
+      h.dateiName = dateiName_;
+      break;
+  }
+  return h;
+}
+
 vontext::Einheit AusTextQuelle::einheit() const {
   return vontext::einheiten()[static_cast<std::size_t>(einheit_)].einheit;
 }

@@ -108,6 +108,17 @@ class AusTextQuelle {
   void sofortAusfuehren();
 
   AusTextModell modell() const;
+
+  // What the source counts, for the page "Gedächtnis": the typed text, a file's path, or
+  // a sample (1 up), and what a symbol is.
+  struct Herkunft {
+    std::string text;
+    std::string pfad, dateiName;
+    int probe = 0;
+    vontext::Einheit einheit = vontext::Einheit::Zeichen;
+    vontext::Optionen optionen;
+  };
+  Herkunft herkunft() const;
   const vontext::Haeufigkeiten& tabelle() const { return tabelle_; }
 
  private:

@@ -8,6 +8,7 @@
 #include "erweiterung/erweiterung.h"
 #include "erweiterung/erweiterungsbild.h"
 #include "erweiterung/kennlinie.h"
+#include "gedaechtnis/beispieltexte.h"
 #include "grafik/kanalspeicher.h"
 #include "grafik/seiten.h"
 #include "nachricht/nachrichtbild.h"
@@ -45,7 +46,10 @@ GrafikSitzung::GrafikSitzung(const Sitzung& s,
       code_(code),
       erreichbar_(std::move(erreichbar)),
       cache_(std::make_unique<Cache>()),
-      kanalCache_(std::make_unique<KanalCache>()) {}
+      kanalCache_(std::make_unique<KanalCache>()) {
+  // The page "Gedächtnis" starts on its own sample until "Aus Text" counts a text.
+  quellStand_ = ausText_.modell().tabellenStand;
+}
 
 GrafikSitzung::~GrafikSitzung() = default;
 
@@ -231,6 +235,74 @@ Ablehnung GrafikSitzung::bildKopieren() const {
   return std::nullopt;
 }
 
+Ablehnung GrafikSitzung::gedaechtnisQuelle(std::string text, const vontext::Art& art,
+                                           std::string name) {
+  gedaechtnis_.quelleSetzen(std::move(text), art, std::move(name));
+  return std::nullopt;
+}
+
+Ablehnung GrafikSitzung::naeherungsOrdnung(long long k) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.ordnung(k);
+}
+
+Ablehnung GrafikSitzung::naeherungsLaenge(long long n) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.laenge(n);
+}
+
+Ablehnung GrafikSitzung::naeherungsSaat(long long s) {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.saat(s);
+}
+
+Ablehnung GrafikSitzung::neuZiehen() {
+  if (Ablehnung a = erreichbar()) return a;
+  if (sofort_) gedaechtnis_.sofortAusfuehren();
+  return gedaechtnis_.neuZiehen();
+}
+
+Ablehnung GrafikSitzung::gedaechtnisAbbrechen() {
+  if (Ablehnung a = erreichbar()) return a;
+  return gedaechtnis_.abbrechen();
+}
+
+void GrafikSitzung::quelleAbgleichen() {
+  const std::uint64_t stand = ausText_.modell().tabellenStand;
+  // The page evaluates what "Aus Text" counted, once it counted something; before, the
+  // built-in German sample.
+  if (stand != quellStand_) {
+    quellStand_ = stand;
+    const AusTextQuelle::Herkunft h = ausText_.herkunft();
+    const vontext::Art art{h.einheit, h.optionen};
+    const auto& beispiele = gedaechtnis::beispieltexte();
+    if (!h.pfad.empty()) {
+      gedaechtnis_.dateiSetzen(h.pfad, art, "Datei " + h.dateiName);
+    } else if (h.probe > 0) {
+      const auto& b = beispiele[std::min<std::size_t>(static_cast<std::size_t>(h.probe - 1),
+                                                      beispiele.size() - 1)];
+      gedaechtnis_.quelleSetzen(b.text, art, "Beispiel: " + b.name);
+    } else if (!h.text.empty()) {
+      gedaechtnis_.quelleSetzen(h.text, art, "eigener Text");
+    } else {  // nothing typed: the German sample, so the page has something to show
+      gedaechtnis_.quelleSetzen(beispiele.front().text, art, "Beispiel: " + beispiele.front().name);
+    }
+  }
+}
+
+std::optional<GedaechtnisAuftrag> GrafikSitzung::gedaechtnisAuftrag() {
+  if (seite_ != Seite::Gedaechtnis) return std::nullopt;
+  quelleAbgleichen();
+  return gedaechtnis_.auftragNehmen();
+}
+
+void GrafikSitzung::gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
+  gedaechtnis_.fertig(nummer, std::move(e));
+}
+
 const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   abgleichen();
   Labormodell& m = modell_;
@@ -294,6 +366,17 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   }
   ausText_.eingabeErlauben(m.eingabe);
   m.austext = ausText_.modell();
+
+  if (seite_ == Seite::Gedaechtnis || mitErweiterung) {
+    quelleAbgleichen();
+    if (sofort_) gedaechtnis_.sofortAusfuehren();
+    m.gedaechtnis = gedaechtnis_.seite();
+    const bool offen = !erreichbar();
+    m.gedaechtnis.naehern = m.gedaechtnis.naehern && offen;
+    m.gedaechtnis.abbrechen = m.gedaechtnis.abbrechen && offen;
+  } else {
+    m.gedaechtnis = {};
+  }
   return m;
 }
 

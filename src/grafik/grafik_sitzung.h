@@ -26,6 +26,8 @@
 //   - "Aus Text": the dialog's own choices (sample, text, file, options) edit only its
 //     source and act whenever the dialog acts (not while a file is read, except
 //     "Abbrechen"); "Übernehmen" is an entry and follows the first rule, and needs a table.
+//   - The approximation of "Gedächtnis" needs the text counted and holding a symbol;
+//     "Abbrechen" there needs a job computing.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@
 
 #include "coding/schrittprotokoll.h"
 #include "grafik/aus_text_quelle.h"
+#include "grafik/gedaechtnis_labor.h"
 #include "grafik/hintergrund.h"
 #include "grafik/labormodell.h"
 #include "nachricht/nachrichtbild.h"
@@ -111,9 +114,27 @@ class GrafikSitzung {
   // Runs every due job (the message's and those of "Aus Text") in this thread.
   void sofortAusfuehren();
 
+  // The page "Gedächtnis": its source (set directly; the page otherwise follows what "Aus
+  // Text" counted), the approximation's controls, "Neu ziehen" (the
+  // next seed) and "Abbrechen" of the evaluation.
+  Ablehnung gedaechtnisQuelle(std::string text, const vontext::Art& art, std::string name);
+  Ablehnung naeherungsOrdnung(long long k);
+  Ablehnung naeherungsLaenge(long long n);
+  Ablehnung naeherungsSaat(long long s);
+  Ablehnung neuZiehen();
+  Ablehnung gedaechtnisAbbrechen();
+  // Its jobs: the next one while the page is in front (once), and a job's result. With
+  // `sofort` (the driver) modell() runs due jobs itself.
+  std::optional<GedaechtnisAuftrag> gedaechtnisAuftrag();
+  void gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e);
+  void sofortRechnen(bool sofort) { sofort_ = sofort; }
+  // Tells a running job of the page to stop, whatever the guards (the window closing).
+  void gedaechtnisAnhalten() { (void)gedaechtnis_.abbrechen(); }
+
   // The complete model after the last command and the current program state. The
   // extension's figures are computed only while its page is in front or when
-  // `mitErweiterung` asks for them, and once per list.
+  // `mitErweiterung` asks for them, and once per list; the same holds for the page
+  // "Gedächtnis" (whose jobs run only in front, or at once with `sofort`).
   const Labormodell& modell(bool mitErweiterung = false);
 
   // How often the extension's figures were computed (for tests and the benchmark).
@@ -126,6 +147,8 @@ class GrafikSitzung {
   Ablehnung mitCode();
   void abgleichen();
   void kanalseiteFuellen(Kanalseite& k, const std::optional<nachricht::Wortliste>& liste);
+  // The page "Gedächtnis" takes the text of "Aus Text" when that counted anew.
+  void quelleAbgleichen();
   void codierenPlanen();
 
   const Sitzung& sitzung_;
@@ -145,6 +168,9 @@ class GrafikSitzung {
   kanal::Code sendeCode_ = kanal::kHamming74;
   double sendeP_ = 0.05;
   std::uint32_t saat_ = 1;
+  GedaechtnisLabor gedaechtnis_;
+  bool sofort_ = false;
+  std::uint64_t quellStand_ = 0;  // the table of "Aus Text" the page last took its text from
   std::unique_ptr<Cache> cache_;
   std::unique_ptr<KanalCache> kanalCache_;
   Labormodell modell_;

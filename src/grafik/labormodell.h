@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gedaechtnis/gedaechtnisbild.h"
 #include "grafik/aus_text_quelle.h"
 #include "grafik/modell.h"
 #include "kanal/kanal.h"
@@ -23,11 +24,12 @@ namespace el::grafik {
 
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
 // kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
-enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Kanal };
-inline constexpr std::array<Seite, 5> kSeiten{Seite::Verteilung, Seite::Codebaum,
-                                              Seite::Erweiterung, Seite::Nachricht, Seite::Kanal};
-inline constexpr std::array<std::string_view, 5> kSeitenNamen{"Verteilung", "Codebaum",
-                                                              "Erweiterung", "Nachricht", "Kanal"};
+enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Gedaechtnis, Kanal };
+inline constexpr std::array<Seite, 6> kSeiten{Seite::Verteilung,  Seite::Codebaum,
+                                              Seite::Erweiterung, Seite::Nachricht,
+                                              Seite::Gedaechtnis, Seite::Kanal};
+inline constexpr std::array<std::string_view, 6> kSeitenNamen{
+    "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Gedächtnis", "Kanal"};
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);
@@ -175,22 +177,49 @@ struct Kanalseite {
   std::uint32_t saat = 1;
   std::optional<kanal::Uebertragungsbild> sendung;  // computed
   bool operator==(const Kanalseite&) const = default;
-};
+  // ---- Page "Gedächtnis" ----------------------------------------------------------------
 
-// ---- The whole window ------------------------------------------------------------------
+  // The approximation's controls: the order (its range depends on what a symbol is), the
+  // length in symbols and the seed.
+  struct Naeherungswahl {
+    int ordnung = 3, vonOrdnung = 0, bisOrdnung = 5;
+    std::uint64_t laenge = 300, hoechsteLaenge = 10000;
+    std::uint32_t saat = 1;
+    bool operator==(const Naeherungswahl&) const = default;
+  };
 
-struct Labormodell {
-  Seite seite = Seite::Verteilung;
-  // The page whose drawing "Bild kopieren" takes; empty on a page without a picture.
-  std::optional<Seite> bild;
-  bool eingabe = false;  // the lab's entries ("Aus Text …", "Erweiterung k") can act
-  Verteilungsseite verteilung;
-  Codebaumseite codebaum;
-  Erweiterungsseite erweiterung;
-  Nachrichtseite nachricht;
-  Kanalseite kanal;
-  AusTextModell austext;  // the dialog "Aus Text"
-  bool operator==(const Labormodell&) const = default;
-};
+  struct Gedaechtnisseite {
+    std::string quelle;      // where the text comes from, as the page names it
+    std::string symbole;     // what a symbol is, e.g. "Buchstaben, klein, mit Leerzeichen"
+    std::string hinweis;     // instead of the figures ("Der Text enthält kein Symbol."), or ""
+    std::string stand;       // "Wird berechnet …", "Kompressoren laufen …", "Abgebrochen.", ""
+    bool rechnet = false;    // a job runs or is due
+    bool abbrechen = false;  // "Abbrechen" acts
+    // The figures once counted; the compressors' rows once they ran.
+    std::optional<gedaechtnis::Gedaechtnisbild> bild;
+    Achse x, y;
+    std::string kurveFName, kurveHnNName;  // the legend
+    Naeherungswahl wahl;
+    bool naehern = false;   // the approximation's controls act
+    std::string naeherung;  // the text drawn, or ""
+    bool operator==(const Gedaechtnisseite&) const = default;
+  };
+
+  // ---- The whole window ------------------------------------------------------------------
+
+  struct Labormodell {
+    Seite seite = Seite::Verteilung;
+    // The page whose drawing "Bild kopieren" takes; empty on a page without a picture.
+    std::optional<Seite> bild;
+    bool eingabe = false;  // the lab's entries ("Aus Text …", "Erweiterung k") can act
+    Verteilungsseite verteilung;
+    Codebaumseite codebaum;
+    Erweiterungsseite erweiterung;
+    Nachrichtseite nachricht;
+    Kanalseite kanal;
+    Gedaechtnisseite gedaechtnis;
+    AusTextModell austext;  // the dialog "Aus Text"
+    bool operator==(const Labormodell&) const = default;
+  };
 
 }  // namespace el::grafik

@@ -10,11 +10,13 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "grafik/fensterplatz.h"
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
+#include "qt/gedaechtnis_seite.h"
 #include "qt/kanal_seite.h"
 #include "qt/nachricht_seite.h"
 #include "qt/qstring.h"
@@ -43,8 +45,10 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   codebaum_ = new CodebaumSeite(seiten_);
   erweiterung_ = new ErweiterungSeite(seiten_);
   nachricht_ = new NachrichtSeite(seiten_);
+  gedaechtnis_ = new GedaechtnisSeite(seiten_);
   kanal_ = new KanalSeite(seiten_);
-  const QWidget* seiten[] = {verteilung_, codebaum_, erweiterung_, nachricht_, kanal_};
+  const QWidget* seiten[] = {verteilung_, codebaum_,    erweiterung_,
+                             nachricht_,  gedaechtnis_, kanal_};
   for (const grafik::Seite s : grafik::kSeiten) {
     seiten_->addTab(const_cast<QWidget*>(seiten[static_cast<int>(s)]),
                     qs(std::string(grafik::seitenName(s))));
@@ -101,6 +105,21 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   kanal_->beiSendung([this](kanal::Code c, double p, std::uint32_t saat) {
     befehl([this, c, p, saat] { return labor_.sendung(c, p, saat); });
   });
+  gedaechtnis_->beiWahl([this](GedaechtnisSeite::Wahl w, int v) {
+    befehl([this, w, v] {
+      switch (w) {
+        case GedaechtnisSeite::Wahl::Ordnung:
+          return labor_.naeherungsOrdnung(v);
+        case GedaechtnisSeite::Wahl::Laenge:
+          return labor_.naeherungsLaenge(v);
+        case GedaechtnisSeite::Wahl::Saat:
+          break;
+      }
+      return labor_.naeherungsSaat(v);
+    });
+  });
+  gedaechtnis_->beiNeuZiehen([this] { befehl([this] { return labor_.neuZiehen(); }); });
+  gedaechtnis_->beiAbbrechen([this] { befehl([this] { return labor_.gedaechtnisAbbrechen(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
     AusTextDialog& d = ausText();
@@ -121,7 +140,29 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
 }
 
 GrafikFenster::~GrafikFenster() {
+  // The jobs read their stop flags between pieces, so this returns soon.
+  labor_.gedaechtnisAnhalten();
+  if (arbeiter_.joinable()) arbeiter_.join();
   if (codierer_.joinable()) codierer_.join();
+}
+
+void GrafikFenster::rechnen() {
+  if (arbeiter_.joinable()) return;  // one at a time; the next starts when it reports
+  std::optional<grafik::GedaechtnisAuftrag> a = labor_.gedaechtnisAuftrag();
+  if (!a) return;
+  arbeiter_ = std::thread([this, a = std::move(*a)] {
+    auto e = std::make_shared<grafik::GedaechtnisErgebnis>(a.ausfuehren());
+    QMetaObject::invokeMethod(
+        this,
+        [this, n = a.nummer(), e] {
+          arbeiter_.join();
+          befehl([this, n, e] {
+            labor_.gedaechtnisFertig(n, std::move(*e));
+            return grafik::Ablehnung();
+          });
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void GrafikFenster::codierenStarten() {
@@ -234,9 +275,12 @@ void GrafikFenster::zeichnen() {
       break;
     case grafik::Seite::Kanal:
       neu = kanal_->zeichnen(modell_.kanal);
+    case grafik::Seite::Gedaechtnis:
+      neu = gedaechtnis_->zeichnen(modell_.gedaechtnis);
       break;
   }
   if (neu) ++neuGezeichnet_;
+  rechnen();
 }
 
 QImage GrafikFenster::bild() const {
@@ -250,6 +294,8 @@ QImage GrafikFenster::bild() const {
       return codebaum_->bild();
     case grafik::Seite::Kanal:
       return kanal_->bild();
+    case grafik::Seite::Gedaechtnis:
+      return gedaechtnis_->bild();
     case grafik::Seite::Nachricht:
       break;
   }

@@ -1,7 +1,8 @@
 // The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung",
-// "Nachricht" and "Kanal" painted from the lab session's model, and "Bild kopieren". Every user
-// action goes to the session as a command; the window repaints once when the outermost command or
-// event has run. Esc and Ctrl+W close it.
+// "Nachricht", "Gedächtnis" and "Kanal" painted from the lab session's model (the slow work
+// of "Gedächtnis" runs in a worker thread, one job at a time), and "Bild kopieren". Every
+// user action goes to the session as a command; the window repaints once when the outermost
+// command or event has run. Esc and Ctrl+W close it.
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,7 @@ class AusTextDialog;
 class CodebaumSeite;
 class ErweiterungSeite;
 class KanalSeite;
+class GedaechtnisSeite;
 class NachrichtSeite;
 class QtWindow;
 class VerteilungSeite;
@@ -56,6 +58,9 @@ class GrafikFenster final : public QWidget {
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
   KanalSeite* kanal() const { return kanal_; }
+  GedaechtnisSeite* gedaechtnis() const { return gedaechtnis_; }
+  // A job of the lab runs in the worker now (for tests: wait until it is done).
+  bool rechnet() const { return arbeiter_.joinable(); }
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
@@ -70,6 +75,8 @@ class GrafikFenster final : public QWidget {
 
  private:
   void zeichnen();
+  // Hands the lab's next due job to the worker, if it is free.
+  void rechnen();
   // Runs the message's coding job, if one is due and none runs, in a worker thread.
   void codierenStarten();
 
@@ -82,6 +89,8 @@ class GrafikFenster final : public QWidget {
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
   KanalSeite* kanal_ = nullptr;
+  GedaechtnisSeite* gedaechtnis_ = nullptr;
+  std::thread arbeiter_;
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;

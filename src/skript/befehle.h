@@ -52,7 +52,7 @@ inline constexpr std::array kBefehle = {
            "on at most 256 tuples a step"},
     Befehl{"seite", "seite NAME",
            "bring the page NAME of the window Grafik to the front (its tab's name: "
-           "Verteilung, Codebaum, Erweiterung, Nachricht, Kanal, ...)",
+           "Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, Kanal)",
            Antwort::Nichts, "", "constant; the page's model is built when grafik asks"},
     Befehl{"schritt", "schritt WHICH",
            "replay the current code: vor, zurueck, alle, or a step number (0 is the start)",
@@ -87,6 +87,12 @@ inline constexpr std::array kBefehle = {
            "and print its capacity and information figures; alone: print them again",
            Antwort::Objekt, "kanal",
            "at most 16 x 16 entries: the capacity iteration is bounded, the line read once"},
+    Befehl{"gedaechtnisseite", "gedaechtnisseite ordnung K | laenge N | saat S | neu | abbrechen",
+           "the approximation on the page Gedächtnis: its order K (0 to 5; 1 or 2 for words), "
+           "length N (1 to 10000) and seed S; neu: \"Neu ziehen\" with the next seed; "
+           "abbrechen: stop the page's evaluation",
+           Antwort::Nichts, "",
+           "the page's figures as gedaechtnis on the text of \"Aus Text\", the draw linear in N"},
     Befehl{"kanalliste", "kanalliste",
            "enter the capacity-achieving input of the current channel as the current list "
            "(\"Als Liste \u00FCbernehmen\" on the page Kanal)",

@@ -94,6 +94,51 @@ Json seiteNachricht(const grafik::Nachrichtseite& n) {
   return j;
 }
 
+Json gedaechtnisJson(const grafik::Gedaechtnisseite& g) {
+  Json j;
+  j["quelle"] = g.quelle;
+  j["symbole"] = g.symbole;
+  j["hinweis"] = text(g.hinweis);
+  j["stand"] = text(g.stand);
+  j["rechnet"] = g.rechnet;
+  j["abbrechen"] = g.abbrechen;
+  if (g.bild) {
+    const gedaechtnis::Gedaechtnisbild& b = *g.bild;
+    j["alphabet"] = b.symbole;
+    j["laenge"] = b.laenge;
+    j["spalten"] = b.spalten;
+    Json zeilen = Json::array();
+    for (std::size_t i = 0; i < b.zellen.size(); ++i) {
+      zeilen.push_back({{"zellen", b.zellen[i]}, {"duenn", b.zeilen[i].duenn}});
+    }
+    j["zeilen"] = std::move(zeilen);
+    j["duenn_hinweis"] = text(b.duennHinweis);
+    j["x"] = achse(g.x);
+    j["y"] = achse(g.y);
+    j["legende"] = {g.kurveFName, g.kurveHnNName};
+    if (b.referenz) {
+      Json punkte = Json::array();
+      for (const gedaechtnis::Punkt& p : b.referenz->punkte) punkte.push_back({p.x, p.y});
+      j["referenz"] = {{"beschriftung", b.referenz->beschriftung},
+                       {"quelle", b.referenz->quelle},
+                       {"punkte", std::move(punkte)}};
+    } else {
+      j["referenz"] = nullptr;
+    }
+    Json vergleich = Json::array();
+    for (const gedaechtnis::Vergleichswert& v : b.vergleich) {
+      vergleich.push_back({{"name", v.name}, {"bits", v.bitsText}, {"kompressor", v.kompressor}});
+    }
+    j["vergleich"] = std::move(vergleich);
+    j["erklaerung"] = text(b.erklaerung);
+  }
+  j["naeherung"] = {{"ordnung", g.wahl.ordnung}, {"von", g.wahl.vonOrdnung},
+                    {"bis", g.wahl.bisOrdnung},  {"laenge", g.wahl.laenge},
+                    {"saat", g.wahl.saat},       {"aktiv", g.naehern},
+                    {"text", g.naeherung}};
+  return j;
+}
+
 }  // namespace
 
 Json laborJson(const grafik::Labormodell& m) {
@@ -119,11 +164,10 @@ Json laborJson(const grafik::Labormodell& m) {
   }
   j["erweiterung"] = std::move(stufen);
   j["erweiterung_entropie"] = e.entropie;
-  j["seiten"] = {{"Verteilung", verteilungJson(m.verteilung)},
-                 {"Codebaum", codebaumJson(m.codebaum)},
-                 {"Erweiterung", erweiterungJson(m.erweiterung)},
-                 {"Nachricht", seiteNachricht(m.nachricht)},
-                 {"Kanal", kanalseiteJson(m.kanal)}};
+  j["seiten"] = {
+      {"Verteilung", verteilungJson(m.verteilung)},    {"Codebaum", codebaumJson(m.codebaum)},
+      {"Erweiterung", erweiterungJson(m.erweiterung)}, {"Nachricht", seiteNachricht(m.nachricht)},
+      {"Gedächtnis", gedaechtnisJson(m.gedaechtnis)},  {"Kanal", kanalseiteJson(m.kanal)}};
   j["austext"] = ausTextJson(m.austext);
   return j;
 }

@@ -119,6 +119,8 @@ class Sitzungslauf {
  public:
   Sitzungslauf(std::ostream& out, std::size_t zeilenGrenze) : out_(out) {
     view_.setEventSink(&fenster_);
+    // No worker here: the lab's jobs run at once.
+    labor_.sofortRechnen(true);
     // The lab's entries run as the user's events, through the main window's router; an
     // extension's lines must fit the bound of a session line.
     labor_.eingabewegSetzen(
@@ -162,6 +164,8 @@ class Sitzungslauf {
       leseschritt(w);
     } else if (befehl == "kwahl") {
       kWahl(w);
+    } else if (befehl == "gedaechtnisseite") {
+      gedaechtnisseite(w);
     } else if (befehl == "bild") {
       if (w.size() != 1) return ablehnen("bild takes no arguments");
       if (const grafik::Ablehnung a = labor_.bildKopieren()) return ablehnen(*a);
@@ -288,11 +292,37 @@ class Sitzungslauf {
     if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
   }
 
+  // The controls of the page "Gedächtnis": the approximation's order, length and seed,
+  // "Neu ziehen" and "Abbrechen".
+  void gedaechtnisseite(const std::vector<Wort>& w) {
+    const char* const kGebrauch = "usage: gedaechtnisseite ordnung K|laenge N|saat S|neu|abbrechen";
+    if (w.size() < 2) return ablehnen(kGebrauch);
+    const std::string_view was = w[1].text;
+    grafik::Ablehnung a;
+    if (w.size() == 2 && was == "neu") {
+      a = labor_.neuZiehen();
+    } else if (w.size() == 2 && was == "abbrechen") {
+      a = labor_.gedaechtnisAbbrechen();
+    } else if (w.size() == 3 && (was == "ordnung" || was == "laenge" || was == "saat")) {
+      const std::optional<long long> n = ganzeZahl(w[2].text);
+      if (!n) return ablehnen("the value is not a whole number");
+      a = was == "ordnung"  ? labor_.naeherungsOrdnung(*n)
+          : was == "laenge" ? labor_.naeherungsLaenge(*n)
+                            : labor_.naeherungsSaat(*n);
+    } else {
+      a = kGebrauch;
+    }
+    if (a) ablehnen(*a);
+  }
+
   // The page in front, by its tab's name.
   void seite(const std::vector<Wort>& w) {
     if (w.size() != 2) return ablehnen("usage: seite NAME");
     const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
-    if (!s) return ablehnen("NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kanal");
+    if (!s) {
+      return ablehnen(
+          "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, Kanal");
+    }
     if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
   }
 

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QLogValueAxis>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,7 @@
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
+#include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
 #include "qt/nachricht_seite.h"
@@ -723,6 +726,56 @@ class GrafikTest : public QObject {
       QVERIFY2(kontrast(t->brush().color(), grund) >= 4.5, qPrintable(t->text()));
     }
     QVERIFY(texte > 0);
+  }
+
+  // The page "Gedächtnis": it paints at once while its text is evaluated in the worker
+  // (the window does not wait), then shows the table, the chart and the compressors, all
+  // readable in a dark palette; "Neu ziehen" draws another text.
+  void gedaechtnisInDunklerPalette() {
+    MitGrafik m;
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::Link, QColor(120, 170, 255));
+    dunkel.setColor(QPalette::Mid, QColor(120, 120, 125));
+    dunkel.setColor(QPalette::Midlight, QColor(70, 70, 75));
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kAbc));
+    QVERIFY(m.oeffnen(0));
+    m.g().setPalette(dunkel);
+    m.g().gedaechtnis()->setPalette(dunkel);
+    m.g().seiten()->setCurrentIndex(4);
+    qt::GedaechtnisSeite& s = *m.g().gedaechtnis();
+    QCOMPARE(m.g().seiten()->tabText(4), QStringLiteral("Gedächtnis"));
+    QVERIFY(s.stand().rechnet);  // painted before the worker was done
+    QTRY_VERIFY_WITH_TIMEOUT(!s.stand().rechnet && !m.g().rechnet(), 30000);
+    QVERIFY(s.stand().bild.has_value());
+    QCOMPARE(s.tabelle()->rowCount(), 9);
+    QCOMPARE(s.vergleich()->rowCount(), 6);
+    QVERIFY(s.knopfNeuZiehen()->isEnabled());
+    const QColor grund = dunkel.color(QPalette::Base);
+    QChart* c = s.chart();
+    QCOMPARE(c->backgroundBrush().color(), grund);
+    QCOMPARE(c->series().size(), 3);  // the sparse area, F_N, H_N / N
+    for (QAbstractAxis* a : c->axes()) {
+      QVERIFY(kontrast(a->labelsColor(), grund) >= 4.5);
+      QVERIFY(kontrast(a->titleBrush().color(), grund) >= 4.5);
+    }
+    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= 4.5);
+    for (QAbstractSeries* r : c->series()) {
+      if (auto* l = qobject_cast<QLineSeries*>(r)) {
+        QVERIFY2(kontrast(l->pen().color(), grund) >= 3, qPrintable(l->name()));
+      }
+    }
+    const QString vorher = s.naeherung()->toPlainText();
+    QVERIFY(!vorher.isEmpty());
+    QTest::mouseClick(s.knopfNeuZiehen(), Qt::LeftButton);
+    QCOMPARE(s.saat()->value(), 2);
+    QVERIFY(s.naeherung()->toPlainText() != vorher);
+    QVERIFY(!m.g().bild().isNull());
   }
 };
 

@@ -101,6 +101,35 @@ TEST(SkriptLabor, TermOfProbabilityOneIsZero) {
   EXPECT_EQ(out.find("-0.0"), std::string::npos) << out;
 }
 
+// The page "Gedächtnis" in the driver: its jobs run at once, the approximation follows
+// its controls, and "neu" draws with the next seed; the same seed gives the same text.
+TEST(SkriptLabor, MemoryPageApproximation) {
+  const auto [out, status] = test::skript(kAchtGleiche +
+                                          "seite Gedächtnis\n"
+                                          "gedaechtnisseite ordnung 2\n"
+                                          "gedaechtnisseite laenge 40\n"
+                                          "gedaechtnisseite saat 5\n"
+                                          "grafik\n"
+                                          "gedaechtnisseite neu\n"
+                                          "grafik\n"
+                                          "gedaechtnisseite saat 5\n"
+                                          "grafik\n");
+  EXPECT_EQ(status, 0) << out;
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 3u) << out;
+  const json& g = z[0]["seiten"]["Gedächtnis"];
+  EXPECT_EQ(z[0]["seite"], "Gedächtnis");
+  EXPECT_EQ(z[0]["bild"], "Gedächtnis");
+  EXPECT_EQ(g["rechnet"], false);
+  EXPECT_EQ(g["zeilen"].size(), 9u);
+  EXPECT_EQ(g["vergleich"].size(), 6u);
+  EXPECT_EQ(g["naeherung"]["ordnung"], 2);
+  EXPECT_EQ(g["naeherung"]["aktiv"], true);
+  EXPECT_EQ(z[1]["seiten"]["Gedächtnis"]["naeherung"]["saat"], 6);
+  EXPECT_NE(z[1]["seiten"]["Gedächtnis"]["naeherung"]["text"], g["naeherung"]["text"]);
+  EXPECT_EQ(z[2]["seiten"]["Gedächtnis"]["naeherung"]["text"], g["naeherung"]["text"]);
+}
+
 struct Ablehnung {
   const char* name;
   std::string vorher;
@@ -127,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Ablehnung{"page before Beenden", "", "seite Codebaum", "menu Grafik is hidden"},
         Ablehnung{"unknown page", kAchtGleiche, "seite Baum",
-                  "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kanal"},
+                  "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, "
+                  "Kanal"},
         Ablehnung{"page without name", kAchtGleiche, "seite", "usage: seite NAME"},
         Ablehnung{"step without code", kAchtGleiche, "schritt vor", "no current code"},
         Ablehnung{"step word unknown", kMitCode, "schritt weiter",
@@ -137,7 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"read step without digits", kMitCode, "leseschritt 1", "no digits read"},
         Ablehnung{"read step not a number", kMitCode, "leseschritt x", "N is not a whole number"},
         Ablehnung{"k too large", kAchtGleiche, "kwahl 3", "K out of range 2 to 2"},
-        Ablehnung{"picture with arguments", kAchtGleiche, "bild 1", "bild takes no arguments"}),
+        Ablehnung{"picture with arguments", kAchtGleiche, "bild 1", "bild takes no arguments"},
+        Ablehnung{"approximation order beyond", kAchtGleiche, "gedaechtnisseite ordnung 6",
+                  "ORDNUNG out of range 0 to 5"},
+        Ablehnung{"approximation length not a number", kAchtGleiche, "gedaechtnisseite laenge x",
+                  "the value is not a whole number"},
+        Ablehnung{"memory page word unknown", kAchtGleiche, "gedaechtnisseite weiter",
+                  "usage: gedaechtnisseite ordnung K|laenge N|saat S|neu|abbrechen"},
+        Ablehnung{"memory page cancel with nothing running", kAchtGleiche,
+                  "gedaechtnisseite abbrechen", "nothing is being computed"},
+        Ablehnung{"approximation before Beenden", "", "gedaechtnisseite neu",
+                  "menu Grafik is hidden"}),
     test::NachName{});
 
 }  // namespace

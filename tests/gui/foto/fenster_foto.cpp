@@ -13,6 +13,8 @@
 // With EL_FOTO_PALETTE=dunkel in the environment, in a dark palette.
 //   entropielabor-foto --kanal OUT.png         the page "Kanal": BSC(0.11) and that message
 //                                              sent with Hamming(7,4) through BSC(0.05)
+//   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
+//                                              sample, its figures and compressors done
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <charconv>
@@ -30,6 +33,7 @@
 
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
+#include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
 #include "qt/kontrast.h"
@@ -60,7 +64,7 @@ std::string zipf(int n) {
 int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
-      "                           --nachricht | --kanal | --austext] OUT.png\n",
+      "                           --nachricht | --gedaechtnis | --kanal | --austext] OUT.png\n",
       stderr);
   return 2;
 }
@@ -79,7 +83,8 @@ int main(int argc, char** argv) {
     n = std::atoi(argv[2]);
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
-              art == "--nachricht" || art == "--kanal" || art == "--austext")
+              art == "--nachricht" || art == "--gedaechtnis" || art == "--kanal" ||
+              art == "--austext")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -113,7 +118,7 @@ int main(int argc, char** argv) {
                             el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
                                                        *el::vontext::artNachName("zeichen")));
     for (el::Ctl c : {Label4, Huffmann}) klick(c);
-  } else if (art == "--erweiterung") {
+  } else if (art == "--erweiterung" || art == "--gedaechtnis") {
     klick(Nutzen);
     view.setText(Wertaendern, "a\t.9\r\nb\t1\r\n");
     for (el::Ctl c : {Uebernehmen, Label4}) klick(c);
@@ -133,8 +138,19 @@ int main(int argc, char** argv) {
     g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
                                 : art == "--erweiterung" ? 2
                                 : art == "--nachricht"   ? 3
-                                : art == "--kanal"       ? 4
+                                : art == "--gedaechtnis" ? 4
+                                : art == "--kanal"       ? 5
                                                          : 1);
+    if (art == "--gedaechtnis") {
+      g.resize(1100, 760);
+      // Counted, then compressed, in a worker: wait for both.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((g.rechnet() || g.modell().gedaechtnis.rechnet) && uhr.elapsed() < 30000);
+      g.gedaechtnis()->ordnung()->setValue(3);
+    }
     if (art == "--austext") {
       el::qt::AusTextDialog& d = g.ausText();
       d.text()->setPlainText(QString::fromUtf8(

@@ -1,0 +1,240 @@
+#include "grafik/gedaechtnis_labor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "gedaechtnis/beispieltexte.h"
+#include "gedaechtnis/naeherung.h"
+#include "gedaechtnis/ngramme.h"
+
+namespace el::grafik {
+namespace {
+
+using gedaechtnis::Auswertung;
+
+bool woerter(const vontext::Art& a) {
+  return a.einheit == vontext::Einheit::Woerter;
+}
+
+bool gleich(const vontext::Art& a, const vontext::Art& b) {
+  return a.einheit == b.einheit && a.optionen.klein == b.optionen.klein &&
+         a.optionen.nurBuchstaben == b.optionen.nurBuchstaben &&
+         a.optionen.leerzeichen == b.optionen.leerzeichen;
+}
+
+}  // namespace
+
+std::string artText(const vontext::Art& art) {
+  switch (art.einheit) {
+    case vontext::Einheit::Woerter:
+      return "Wörter";
+    case vontext::Einheit::Paare:
+      return "Zeichenpaare";
+    case vontext::Einheit::Zeichen:
+      break;
+  }
+  std::string t = art.optionen.nurBuchstaben ? "Buchstaben" : "Zeichen";
+  if (art.optionen.klein) t += ", Groß und klein zusammen";
+  t += art.optionen.leerzeichen ? ", mit Leerzeichen" : ", ohne Leerzeichen";
+  return t;
+}
+
+GedaechtnisLabor::GedaechtnisLabor()
+    : art_{vontext::Einheit::Zeichen,
+           vontext::Optionen{.klein = true, .nurBuchstaben = true, .leerzeichen = true}},
+      steuerung_(std::make_shared<Lesesteuerung>()) {
+  const gedaechtnis::Beispieltext& b = gedaechtnis::beispieltexte().front();
+  text_ = std::make_shared<const std::string>(b.text);
+  name_ = "Beispiel: " + b.name;
+}
+
+GedaechtnisLabor::~GedaechtnisLabor() {
+  steuerung_->stopp = true;
+}
+
+void GedaechtnisLabor::dateiSetzen(std::string pfad, const vontext::Art& art, std::string name) {
+  quelleSetzen("", art, std::move(name));
+  if (pfad == pfad_) return;
+  pfad_ = std::move(pfad);
+  auswertung_.reset();
+  bild_.reset();
+  gezogenMit_.reset();
+  naeherung_.clear();
+  abgebrochen_ = false;
+  phase_ = Phase::Zaehlen;
+  neuerAuftrag();
+}
+
+void GedaechtnisLabor::quelleSetzen(std::string text, const vontext::Art& art, std::string name) {
+  if (text == *text_ && gleich(art, art_) && name == name_) return;
+  pfad_.clear();
+  const bool andereArt = woerter(art) != woerter(art_);
+  text_ = std::make_shared<const std::string>(std::move(text));
+  art_ = art;
+  name_ = std::move(name);
+  if (andereArt) wahl_.ordnung = woerter(art_) ? 1 : 3;
+  auswertung_.reset();
+  bild_.reset();
+  gezogenMit_.reset();
+  naeherung_.clear();
+  abgebrochen_ = false;
+  phase_ = Phase::Zaehlen;
+  neuerAuftrag();
+}
+
+void GedaechtnisLabor::neuerAuftrag() {
+  fehler_.clear();
+  // Whatever runs now works for nothing: tell it to stop; its result will be ignored.
+  steuerung_->stopp = true;
+  steuerung_ = std::make_shared<Lesesteuerung>();
+  ++nummer_;
+  faellig_ = true;
+  laeuft_ = false;
+}
+
+bool GedaechtnisLabor::rechnet() const {
+  return phase_ != Phase::Fertig && (faellig_ || laeuft_);
+}
+
+std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
+  if (!faellig_ || phase_ == Phase::Fertig) return std::nullopt;
+  faellig_ = false;
+  laeuft_ = true;
+  if (phase_ == Phase::Zaehlen) {
+    return GedaechtnisAuftrag(nummer_, steuerung_, [text = text_, art = art_](Lesesteuerung& s) {
+      GedaechtnisErgebnis e;
+      std::shared_ptr<Auswertung> a =
+          gedaechtnis::auswerten(*text, art, /*mitText=*/true, &s.stopp);
+      if (!a || s.stopp) return e;
+      e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
+      e.auswertung = std::move(a);
+      return e;
+    });
+  }
+  return GedaechtnisAuftrag(nummer_, steuerung_, [a = auswertung_](Lesesteuerung& s) {
+    GedaechtnisErgebnis e;
+    const std::optional<gedaechtnis::Kompressionswerte> k =
+        gedaechtnis::kompressionswerte(*a, &s.stopp);
+    if (!k || s.stopp) return e;
+    e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, k);
+    e.auswertung = a;
+    e.mitKompression = true;
+    return e;
+  });
+}
+
+void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
+  if (nummer != nummer_ || !laeuft_) return;
+  laeuft_ = false;
+  if (!e.auswertung) {  // stopped on its own flag, or the file could not be read
+    fehler_ = e.fehler;
+    abgebrochen_ = fehler_.empty();
+    phase_ = Phase::Fertig;
+    return;
+  }
+  auswertung_ = std::move(e.auswertung);
+  bild_ = std::move(e.bild);
+  if (phase_ == Phase::Zaehlen && auswertung_->zaehler().laenge() > 0) {
+    phase_ = Phase::Komprimieren;
+    neuerAuftrag();
+  } else {
+    phase_ = Phase::Fertig;
+  }
+}
+
+void GedaechtnisLabor::sofortAusfuehren() {
+  while (std::optional<GedaechtnisAuftrag> a = auftragNehmen())
+    fertig(a->nummer(), a->ausfuehren());
+}
+
+std::optional<std::string> GedaechtnisLabor::abbrechen() {
+  if (!rechnet()) return "nothing is being computed";
+  steuerung_->stopp = true;
+  ++nummer_;  // a late result is ignored
+  faellig_ = laeuft_ = false;
+  abgebrochen_ = true;
+  phase_ = Phase::Fertig;
+  return std::nullopt;
+}
+
+std::optional<std::string> GedaechtnisLabor::gezaehlt() const {
+  if (!auswertung_) return "the text is not counted yet";
+  if (auswertung_->zaehler().laenge() == 0) return "the text holds no symbol";
+  return std::nullopt;
+}
+
+std::optional<std::string> GedaechtnisLabor::ordnung(long long k) {
+  if (auto a = gezaehlt()) return a;
+  const int von = woerter(art_) ? 1 : 0;
+  const int bis = woerter(art_) ? gedaechtnis::kHoechsteWortordnung : gedaechtnis::kHoechsteOrdnung;
+  if (k < von || k > bis) {
+    return "ORDNUNG out of range " + std::to_string(von) + " to " + std::to_string(bis);
+  }
+  wahl_.ordnung = static_cast<int>(k);
+  return std::nullopt;
+}
+
+std::optional<std::string> GedaechtnisLabor::laenge(long long n) {
+  if (auto a = gezaehlt()) return a;
+  if (n < 1 || static_cast<std::uint64_t>(n) > kLaengsteSeitennaeherung) {
+    return "LAENGE out of range 1 to " + std::to_string(kLaengsteSeitennaeherung);
+  }
+  wahl_.laenge = static_cast<std::uint64_t>(n);
+  return std::nullopt;
+}
+
+std::optional<std::string> GedaechtnisLabor::saat(long long s) {
+  if (auto a = gezaehlt()) return a;
+  if (s < 0 || s > 0xFFFFFFFFLL) return "SAAT out of range 0 to 4294967295";
+  wahl_.saat = static_cast<std::uint32_t>(s);
+  return std::nullopt;
+}
+
+std::optional<std::string> GedaechtnisLabor::neuZiehen() {
+  if (auto a = gezaehlt()) return a;
+  ++wahl_.saat;  // wraps at 2^32, as the seed's range does
+  return std::nullopt;
+}
+
+Gedaechtnisseite GedaechtnisLabor::seite() {
+  Gedaechtnisseite s;
+  s.quelle = name_;
+  s.symbole = artText(art_);
+  s.rechnet = rechnet();
+  s.abbrechen = s.rechnet;
+  if (s.rechnet) {
+    s.stand =
+        phase_ == Phase::Zaehlen ? "Der Text wird ausgewertet …" : "Die Kompressoren laufen …";
+  } else if (abgebrochen_) {
+    s.stand = auswertung_ ? "Abgebrochen: ohne die Kompressoren." : "Abgebrochen.";
+  }
+  const bool woerterArt = woerter(art_);
+  wahl_.vonOrdnung = woerterArt ? 1 : 0;
+  wahl_.bisOrdnung = woerterArt ? gedaechtnis::kHoechsteWortordnung : gedaechtnis::kHoechsteOrdnung;
+  wahl_.ordnung = std::clamp(wahl_.ordnung, wahl_.vonOrdnung, wahl_.bisOrdnung);
+  wahl_.hoechsteLaenge = kLaengsteSeitennaeherung;
+  s.wahl = wahl_;
+  if (!fehler_.empty()) {
+    s.hinweis = fehler_;
+    return s;
+  }
+  if (auswertung_ && auswertung_->zaehler().laenge() == 0) {
+    s.hinweis = "Der Text enthält kein Symbol dieser Art.";
+    return s;
+  }
+  if (!bild_) return s;
+  s.bild = bild_;
+  s.x = {0, bild_->xBis, 1, "N"};
+  s.y = {0, bild_->yBis, 1, "Bit pro Zeichen"};
+  s.kurveFName = "F_N";
+  s.kurveHnNName = "H_N / N";
+  s.naehern = true;
+  if (gezogenMit_ != wahl_) {
+    naeherung_ = gedaechtnis::naeherung(*auswertung_, wahl_.ordnung, wahl_.laenge, wahl_.saat);
+    gezogenMit_ = wahl_;
+  }
+  s.naeherung = naeherung_;
+  return s;
+}
+
+}  // namespace el::grafik

@@ -1,0 +1,231 @@
+// The page "Gedächtnis" of the lab, headless: its figures from the source text, the
+// approximation and its seed, the jobs (the compressors after the counting, a superseded
+// or stopped job ignored, jobs only with the page in front) and the guards of its
+// commands.
+#include "grafik/gedaechtnis_labor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "gedaechtnis/beispieltexte.h"
+#include "grafik/grafik_sitzung.h"
+#include "support/fenster.h"
+#include "support/zeilenname.h"
+
+namespace el::test {
+namespace {
+
+const vontext::Art kBuchstaben{vontext::Einheit::Zeichen,
+                               {.klein = true, .nurBuchstaben = true, .leerzeichen = true}};
+
+// The main window over a headless view with its lab session, as the window holds them:
+// jobs are taken and reported by hand.
+struct Labor : Fenster {
+  grafik::GrafikSitzung labor{fenster.sitzung(), fenster.code(),
+                              [this] { return view.isShown(Ctl::Grafik); }};
+  // A list accepted, then "Beenden": the menu Grafik shows; without, it stays hidden.
+  explicit Labor(bool grafikZeigen = true) {
+    if (!grafikZeigen) return;
+    annehmen(verteilung({{"A", ".5"}, {"B", "1"}}));
+    click(Ctl::Label4);
+  }
+  // Runs the page's due jobs as the worker would, one after another.
+  int rechnen() {
+    int n = 0;
+    while (auto a = labor.gedaechtnisAuftrag()) {
+      labor.gedaechtnisFertig(a->nummer(), a->ausfuehren());
+      ++n;
+    }
+    return n;
+  }
+  const grafik::Gedaechtnisseite& g() { return labor.modell().gedaechtnis; }
+};
+
+TEST(GedaechtnisLabor, SampleCountedThenCompressedWhileThePageIsInFront) {
+  Labor l;
+  // Not in front: no job is handed out, the page is not built.
+  EXPECT_FALSE(l.labor.gedaechtnisAuftrag());
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  EXPECT_TRUE(l.g().rechnet);
+  EXPECT_EQ(l.g().stand, "Der Text wird ausgewertet …");
+  EXPECT_FALSE(l.g().naehern);
+  // Counting first (the table shows), then the compressors.
+  auto zaehlen = l.labor.gedaechtnisAuftrag();
+  ASSERT_TRUE(zaehlen);
+  EXPECT_FALSE(l.labor.gedaechtnisAuftrag());  // once
+  l.labor.gedaechtnisFertig(zaehlen->nummer(), zaehlen->ausfuehren());
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->zellen.size(), 9u);  // N = 0 to 8
+  EXPECT_EQ(l.g().stand, "Die Kompressoren laufen …");
+  EXPECT_TRUE(l.g().naehern);
+  EXPECT_EQ(l.g().bild->vergleich.size(), 3u);  // F_1, Huffman, best F_N
+  EXPECT_EQ(l.rechnen(), 1);
+  EXPECT_FALSE(l.g().rechnet);
+  EXPECT_EQ(l.g().stand, "");
+  ASSERT_EQ(l.g().bild->vergleich.size(), 6u);
+  EXPECT_EQ(l.g().bild->vergleich[3].name, "zlib -9");
+  EXPECT_FALSE(l.g().bild->erklaerung.empty());
+  EXPECT_EQ(l.g().quelle, "Beispiel: " + gedaechtnis::beispieltexte().front().name);
+  // The German sample draws no English reference points.
+  EXPECT_FALSE(l.g().bild->referenz);
+  EXPECT_EQ(l.labor.modell().bild, grafik::Seite::Gedaechtnis);
+}
+
+TEST(GedaechtnisLabor, EnglishTextWithBlankGetsShannonsPointsFor27Symbols) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  l.labor.gedaechtnisQuelle(gedaechtnis::beispieltexte().at(1).text, kBuchstaben, "Englisch");
+  l.rechnen();
+  ASSERT_TRUE(l.g().bild);
+  ASSERT_TRUE(l.g().bild->referenz);
+  EXPECT_EQ(l.g().bild->referenz->beschriftung, "Shannon 1951, 27 Zeichen (mit Leerzeichen)");
+  EXPECT_EQ(l.g().quelle, "Englisch");
+}
+
+TEST(GedaechtnisLabor, SameSeedSameTextNextSeedAnother) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  l.rechnen();
+  ASSERT_FALSE(l.labor.naeherungsOrdnung(2));
+  ASSERT_FALSE(l.labor.naeherungsLaenge(80));
+  ASSERT_FALSE(l.labor.naeherungsSaat(7));
+  const std::string erster = l.g().naeherung;
+  EXPECT_EQ(erster.size() >= 80u, true) << erster;
+  ASSERT_FALSE(l.labor.neuZiehen());
+  EXPECT_EQ(l.g().wahl.saat, 8u);
+  EXPECT_NE(l.g().naeherung, erster);
+  ASSERT_FALSE(l.labor.naeherungsSaat(7));
+  EXPECT_EQ(l.g().naeherung, erster);
+  // The same source again keeps the figures and the approximation.
+  l.labor.gedaechtnisQuelle(gedaechtnis::beispieltexte().front().text, kBuchstaben,
+                            "Beispiel: " + gedaechtnis::beispieltexte().front().name);
+  EXPECT_FALSE(l.g().rechnet);
+  EXPECT_EQ(l.g().naeherung, erster);
+}
+
+// Words allow the orders 1 and 2 only: a character order is brought into that range.
+TEST(GedaechtnisLabor, WordsBringTheOrderIntoTheirRange) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  l.labor.gedaechtnisQuelle("der hund und der hund und die katze", *vontext::artNachName("woerter"),
+                            "Wörter");
+  l.rechnen();
+  EXPECT_EQ(l.g().wahl.vonOrdnung, 1);
+  EXPECT_EQ(l.g().wahl.bisOrdnung, 2);
+  EXPECT_EQ(l.g().wahl.ordnung, 1);
+  EXPECT_EQ(l.labor.naeherungsOrdnung(0), "ORDNUNG out of range 1 to 2");
+  EXPECT_EQ(l.g().symbole, "Wörter");
+}
+
+// The page takes its text from "Aus Text" once that counted one: a typed text with the
+// dialog's options, then a sample (the longer free text of the same language).
+TEST(GedaechtnisLabor, FollowsTheTextOfAusText) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  grafik::AusTextQuelle& q = l.labor.ausText();
+  ASSERT_TRUE(q.schalterSetzen(0, true));  // case folded
+  ASSERT_TRUE(q.schalterSetzen(1, true));  // letters only
+  ASSERT_TRUE(q.textSetzen("Abab abab ABAB"));
+  q.sofortAusfuehren();
+  l.rechnen();
+  EXPECT_EQ(l.g().quelle, "eigener Text");
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->symbole, 3u);  // a, b and the blank
+  ASSERT_TRUE(q.probeWaehlen(2));      // the English letters
+  q.sofortAusfuehren();
+  l.rechnen();
+  EXPECT_EQ(l.g().quelle, "Beispiel: " + gedaechtnis::beispieltexte().at(1).name);
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_TRUE(l.g().bild->referenz);
+}
+
+TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  auto alt = l.labor.gedaechtnisAuftrag();
+  ASSERT_TRUE(alt);
+  l.labor.gedaechtnisQuelle("abababab", kBuchstaben, "ab");
+  l.labor.gedaechtnisFertig(alt->nummer(), alt->ausfuehren());  // stopped, and too late
+  EXPECT_FALSE(l.g().bild);
+  EXPECT_TRUE(l.g().rechnet);
+  l.rechnen();
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->symbole, 2u);
+}
+
+TEST(GedaechtnisLabor, CancelStopsTheJobAndKeepsWhatWasCounted) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  auto zaehlen = l.labor.gedaechtnisAuftrag();
+  l.labor.gedaechtnisFertig(zaehlen->nummer(), zaehlen->ausfuehren());
+  auto komprimieren = l.labor.gedaechtnisAuftrag();
+  ASSERT_TRUE(komprimieren);
+  EXPECT_TRUE(l.g().abbrechen);
+  ASSERT_FALSE(l.labor.gedaechtnisAbbrechen());
+  EXPECT_FALSE(l.g().rechnet);
+  EXPECT_EQ(l.g().stand, "Abgebrochen: ohne die Kompressoren.");
+  // The stopped job reports nothing, and is no longer the latest anyway.
+  const grafik::GedaechtnisErgebnis e = komprimieren->ausfuehren();
+  EXPECT_FALSE(e.auswertung);
+  l.labor.gedaechtnisFertig(komprimieren->nummer(), e);
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->vergleich.size(), 3u);
+  EXPECT_TRUE(l.g().naehern);
+  EXPECT_EQ(l.labor.gedaechtnisAbbrechen(), "nothing is being computed");
+}
+
+TEST(GedaechtnisLabor, TextWithoutSymbolsSaysSoAndRunsNoCompressor) {
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  l.labor.gedaechtnisQuelle("123 456 !?", kBuchstaben, "Ziffern");
+  EXPECT_EQ(l.rechnen(), 1);
+  EXPECT_EQ(l.g().hinweis, "Der Text enthält kein Symbol dieser Art.");
+  EXPECT_FALSE(l.g().bild);
+  EXPECT_FALSE(l.g().naehern);
+  EXPECT_EQ(l.labor.neuZiehen(), "the text holds no symbol");
+}
+
+struct Ablehnung {
+  std::string name;
+  bool grafikGezeigt;
+  std::function<grafik::Ablehnung(grafik::GrafikSitzung&)> befehl;
+  std::string grund;
+};
+
+class Ablehnungen : public testing::TestWithParam<Ablehnung> {};
+
+TEST_P(Ablehnungen, RefusedAndNothingChanges) {
+  const Ablehnung& a = GetParam();
+  Labor l(a.grafikGezeigt);
+  l.labor.sofortRechnen(true);
+  const grafik::Gedaechtnisseite vorher = l.labor.modell(true).gedaechtnis;
+  EXPECT_EQ(a.befehl(l.labor), a.grund);
+  EXPECT_EQ(l.labor.modell(true).gedaechtnis, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GedaechtnisLabor, Ablehnungen,
+    testing::Values(
+        Ablehnung{"order below 0", true, [](auto& s) { return s.naeherungsOrdnung(-1); },
+                  "ORDNUNG out of range 0 to 5"},
+        Ablehnung{"order above 5", true, [](auto& s) { return s.naeherungsOrdnung(6); },
+                  "ORDNUNG out of range 0 to 5"},
+        Ablehnung{"length 0", true, [](auto& s) { return s.naeherungsLaenge(0); },
+                  "LAENGE out of range 1 to 10000"},
+        Ablehnung{"length above the page's", true,
+                  [](auto& s) { return s.naeherungsLaenge(10001); },
+                  "LAENGE out of range 1 to 10000"},
+        Ablehnung{"seed negative", true, [](auto& s) { return s.naeherungsSaat(-1); },
+                  "SAAT out of range 0 to 4294967295"},
+        Ablehnung{"seed above 32 bits", true, [](auto& s) { return s.naeherungsSaat(1LL << 32); },
+                  "SAAT out of range 0 to 4294967295"},
+        Ablehnung{"cancel with nothing running", true,
+                  [](auto& s) { return s.gedaechtnisAbbrechen(); }, "nothing is being computed"},
+        Ablehnung{"new draw with menu hidden", false, [](auto& s) { return s.neuZiehen(); },
+                  "menu Grafik is hidden"}),
+    NachName{});
+
+}  // namespace
+}  // namespace el::test
