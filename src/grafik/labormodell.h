@@ -177,49 +177,51 @@ struct Kanalseite {
   std::uint32_t saat = 1;
   std::optional<kanal::Uebertragungsbild> sendung;  // computed
   bool operator==(const Kanalseite&) const = default;
-  // ---- Page "Gedächtnis" ----------------------------------------------------------------
+};
 
-  // The approximation's controls: the order (its range depends on what a symbol is), the
-  // length in symbols and the seed.
-  struct Naeherungswahl {
-    int ordnung = 3, vonOrdnung = 0, bisOrdnung = 5;
-    std::uint64_t laenge = 300, hoechsteLaenge = 10000;
-    std::uint32_t saat = 1;
-    bool operator==(const Naeherungswahl&) const = default;
-  };
+// ---- Page "Gedächtnis" ----------------------------------------------------------------
 
-  struct Gedaechtnisseite {
-    std::string quelle;      // where the text comes from, as the page names it
-    std::string symbole;     // what a symbol is, e.g. "Buchstaben, klein, mit Leerzeichen"
-    std::string hinweis;     // instead of the figures ("Der Text enthält kein Symbol."), or ""
-    std::string stand;       // "Wird berechnet …", "Kompressoren laufen …", "Abgebrochen.", ""
-    bool rechnet = false;    // a job runs or is due
-    bool abbrechen = false;  // "Abbrechen" acts
-    // The figures once counted; the compressors' rows once they ran.
-    std::optional<gedaechtnis::Gedaechtnisbild> bild;
-    Achse x, y;
-    std::string kurveFName, kurveHnNName;  // the legend
-    Naeherungswahl wahl;
-    bool naehern = false;   // the approximation's controls act
-    std::string naeherung;  // the text drawn, or ""
-    bool operator==(const Gedaechtnisseite&) const = default;
-  };
+// The approximation's controls: the order (its range depends on what a symbol is), the
+// length in symbols and the seed.
+struct Naeherungswahl {
+  int ordnung = 3, vonOrdnung = 0, bisOrdnung = 5;
+  std::uint64_t laenge = 300, hoechsteLaenge = 10000;
+  std::uint32_t saat = 1;
+  bool operator==(const Naeherungswahl&) const = default;
+};
 
-  // ---- The whole window ------------------------------------------------------------------
+struct Gedaechtnisseite {
+  std::string quelle;      // where the text comes from, as the page names it
+  std::string symbole;     // what a symbol is, e.g. "Buchstaben, klein, mit Leerzeichen"
+  std::string hinweis;     // instead of the figures ("Der Text enthält kein Symbol."), or ""
+  std::string stand;       // "Wird berechnet …", "Kompressoren laufen …", "Abgebrochen.", ""
+  bool rechnet = false;    // a job runs or is due
+  bool abbrechen = false;  // "Abbrechen" acts
+  // The figures once counted; the compressors' rows once they ran.
+  std::optional<gedaechtnis::Gedaechtnisbild> bild;
+  Achse x, y;
+  std::string kurveFName, kurveHnNName;  // the legend
+  Naeherungswahl wahl;
+  bool naehern = false;   // the approximation's controls act
+  std::string naeherung;  // the text drawn, or ""
+  bool operator==(const Gedaechtnisseite&) const = default;
+};
 
-  struct Labormodell {
-    Seite seite = Seite::Verteilung;
-    // The page whose drawing "Bild kopieren" takes; empty on a page without a picture.
-    std::optional<Seite> bild;
-    bool eingabe = false;  // the lab's entries ("Aus Text …", "Erweiterung k") can act
-    Verteilungsseite verteilung;
-    Codebaumseite codebaum;
-    Erweiterungsseite erweiterung;
-    Nachrichtseite nachricht;
-    Kanalseite kanal;
-    Gedaechtnisseite gedaechtnis;
-    AusTextModell austext;  // the dialog "Aus Text"
-    bool operator==(const Labormodell&) const = default;
-  };
+// ---- The whole window ------------------------------------------------------------------
+
+struct Labormodell {
+  Seite seite = Seite::Verteilung;
+  // The page whose drawing "Bild kopieren" takes; empty on a page without a picture.
+  std::optional<Seite> bild;
+  bool eingabe = false;  // the lab's entries ("Aus Text …", "Erweiterung k") can act
+  Verteilungsseite verteilung;
+  Codebaumseite codebaum;
+  Erweiterungsseite erweiterung;
+  Nachrichtseite nachricht;
+  Kanalseite kanal;
+  Gedaechtnisseite gedaechtnis;
+  AusTextModell austext;  // the dialog "Aus Text"
+  bool operator==(const Labormodell&) const = default;
+};
 
 }  // namespace el::grafik
