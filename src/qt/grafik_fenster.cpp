@@ -275,6 +275,7 @@ void GrafikFenster::zeichnen() {
       break;
     case grafik::Seite::Kanal:
       neu = kanal_->zeichnen(modell_.kanal);
+      break;
     case grafik::Seite::Gedaechtnis:
       neu = gedaechtnis_->zeichnen(modell_.gedaechtnis);
       break;
