@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -55,9 +56,9 @@ TEST_P(Entropien, FnAsKnown) {
       EXPECT_NEAR(r[n].F, *fall.f[n], fall.toleranz) << "N = " << n;
     }
   }
-  // H_N = F_1 + ... + F_N and H_N / N follow from the same figures.
+  // F_N = H_N - H_(N-1) (never below 0) and H_N / N follow from the same figures.
   for (std::size_t n = 1; n < r.size(); ++n) {
-    EXPECT_NEAR(r[n].H, r[n - 1].H + r[n].F, 1e-12) << "N = " << n;
+    EXPECT_NEAR(r[n].F, std::max(0.0, r[n].H - r[n - 1].H), 1e-12) << "N = " << n;
     ASSERT_TRUE(r[n].HnN.has_value());
     EXPECT_NEAR(*r[n].HnN, r[n].H / static_cast<double>(n), 1e-12);
   }

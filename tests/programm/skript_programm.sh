@@ -114,7 +114,7 @@ fi
 help_status=$?
 for word in 'click NAME' 'scroll NAME VALUE' 'type NAME TEXT' 'get NAME' 'state' 'Cost:' \
   'seite NAME' 'schritt WHICH' 'leseschritt N' 'kwahl K' 'bild' \
-  'gedaechtnisseite ordnung K' 'gedaechtnisseite neu' 'gedaechtnisseite abbrechen' \
+  'gedaechtnisseite ordnung K' 'saat S | neu | abbrechen' \
   'gedaechtnis NMAX OPTION TEXT' 'naeherung ORDNUNG LAENGE SAAT OPTION TEXT' 'kompression TEXT' \
   '0  every command ran' '1  some command was refused' '2  usage error' '3  reading the session'; do
   grep -qF -- "$word" "$tmp/out" || { echo "FAIL --help lacks '$word'"; failed=1; }

@@ -53,6 +53,9 @@ struct SchalterFall {
   const char* befehl;
   const char* zeilen;
 };
+void PrintTo(const SchalterFall& f, std::ostream* os) {
+  *os << f.name;
+}
 class VonTextSchalter : public ::testing::TestWithParam<SchalterFall> {};
 
 TEST_P(VonTextSchalter, ChangesTheTable) {
@@ -60,18 +63,18 @@ TEST_P(VonTextSchalter, ChangesTheTable) {
   EXPECT_EQ(status, 0);
   const std::vector<json> z = test::antworten(out);
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_EQ(z[0]["text"], GetParam().zeilen);
+  EXPECT_EQ(z[0]["text"].get<std::string>(), GetParam().zeilen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Schalter, VonTextSchalter,
     ::testing::Values(SchalterFall{"FlagOneCharacter", "vontext zeichen \"\U0001F1E9\U0001F1EA\"",
-                                   "\U0001F1E9\U0001F1EA\t1\r\n"},
+                                   "\U0001F1E9\U0001F1EA\t 1\r\n"},
                       SchalterFall{"FlagTwoCodePoints",
                                    "vontext zeichen+codepunkte \"\U0001F1E9\U0001F1EA\"",
-                                   "\U0001F1E9\t .5\r\n\U0001F1EA\t1\r\n"},
-                      SchalterFall{"CaseKept", "vontext zeichen \"aA\"", "A\t .5\r\na\t1\r\n"},
-                      SchalterFall{"CaseFolded", "vontext zeichen+klein \"aA\"", "a\t1\r\n"}),
+                                   "\U0001F1E9\t .5\r\n\U0001F1EA\t .5\r\n"},
+                      SchalterFall{"CaseKept", "vontext zeichen \"aA\"", "A\t .5\r\na\t .5\r\n"},
+                      SchalterFall{"CaseFolded", "vontext zeichen+klein \"aA\"", "a\t 1\r\n"}),
     [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
 
 // 300 different words: the 255 most frequent stay, the rest is one symbol "Rest", and all
