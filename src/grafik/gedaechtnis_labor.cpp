@@ -1,11 +1,13 @@
 #include "grafik/gedaechtnis_labor.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "gedaechtnis/beispieltexte.h"
 #include "gedaechtnis/naeherung.h"
 #include "gedaechtnis/ngramme.h"
+#include "grafik/textdatei.h"
 
 namespace el::grafik {
 namespace {
@@ -53,8 +55,12 @@ GedaechtnisLabor::~GedaechtnisLabor() {
 }
 
 void GedaechtnisLabor::dateiSetzen(std::string pfad, const vontext::Art& art, std::string name) {
-  quelleSetzen("", art, std::move(name));
-  if (pfad == pfad_) return;
+  // Called whenever "Aus Text" counted the file again (another option, or read anew): the
+  // file is read again too, since its contents may have changed.
+  text_ = std::make_shared<const std::string>();
+  if (woerter(art) != woerter(art_)) wahl_.ordnung = woerter(art) ? 1 : 3;
+  art_ = art;
+  name_ = std::move(name);
   pfad_ = std::move(pfad);
   auswertung_.reset();
   bild_.reset();
@@ -66,7 +72,7 @@ void GedaechtnisLabor::dateiSetzen(std::string pfad, const vontext::Art& art, st
 }
 
 void GedaechtnisLabor::quelleSetzen(std::string text, const vontext::Art& art, std::string name) {
-  if (text == *text_ && gleich(art, art_) && name == name_) return;
+  if (pfad_.empty() && text == *text_ && gleich(art, art_) && name == name_) return;
   pfad_.clear();
   const bool andereArt = woerter(art) != woerter(art_);
   text_ = std::make_shared<const std::string>(std::move(text));
@@ -101,15 +107,32 @@ std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
   faellig_ = false;
   laeuft_ = true;
   if (phase_ == Phase::Zaehlen) {
-    return GedaechtnisAuftrag(nummer_, steuerung_, [text = text_, art = art_](Lesesteuerung& s) {
-      GedaechtnisErgebnis e;
-      std::shared_ptr<Auswertung> a =
-          gedaechtnis::auswerten(*text, art, /*mitText=*/true, &s.stopp);
-      if (!a || s.stopp) return e;
-      e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
-      e.auswertung = std::move(a);
-      return e;
-    });
+    return GedaechtnisAuftrag(
+        nummer_, steuerung_, [text = text_, art = art_, pfad = pfad_](Lesesteuerung& s) {
+          GedaechtnisErgebnis e;
+          std::string gelesen;
+          if (!pfad.empty()) {
+            // A file is read here, off the owner's thread, in the same pieces as "Aus Text"
+            // reads it; the page shows why when it cannot be read.
+            const std::string name = std::filesystem::path(pfad).filename().string();
+            const Leseausgang aus = textdateiLesen(pfad, name, s, [&gelesen](std::string_view t) {
+              gelesen.append(t);
+              return true;
+            });
+            if (aus.ende == Leseende::Fehler) {
+              e.fehler = aus.fehler;
+              return e;
+            }
+            if (aus.ende != Leseende::Fertig) return e;
+          }
+          std::shared_ptr<Auswertung> a =
+              gedaechtnis::auswerten(pfad.empty() ? *text : gelesen, art,
+                                     /*mitText=*/true, &s.stopp);
+          if (!a || s.stopp) return e;
+          e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
+          e.auswertung = std::move(a);
+          return e;
+        });
   }
   return GedaechtnisAuftrag(nummer_, steuerung_, [a = auswertung_](Lesesteuerung& s) {
     GedaechtnisErgebnis e;

@@ -192,6 +192,7 @@ void AusTextDialog::starten() {
               arbeiter_.join();
               quelle_.fertig(n, std::move(*e));
               starten();
+              if (neuerStand_) neuerStand_();
             },
             Qt::QueuedConnection);
       });

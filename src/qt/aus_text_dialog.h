@@ -35,6 +35,8 @@ class AusTextDialog final : public QDialog {
 
   // Called on "Übernehmen".
   void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
+  // Called when a job has reported (the table or the text may have changed).
+  void beiNeuemStand(std::function<void()> f) { neuerStand_ = std::move(f); }
   // Reads a file in the worker thread; the table follows when it is done.
   void dateiLesen(const QString& pfad);
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
@@ -78,6 +80,7 @@ class AusTextDialog final : public QDialog {
   QTimer* tippPause_ = nullptr;  // typed text goes on once typing pauses
   QTimer* anzeige_ = nullptr;    // progress while a file is read
   std::function<void()> uebernehmen_;
+  std::function<void()> neuerStand_;
   std::uint64_t gezeigterStand_ = 0;
 
   // The job running now; one at a time, the next one starts when it has reported.

@@ -191,6 +191,10 @@ AusTextDialog& GrafikFenster::ausText() {
     ausText_ = new AusTextDialog(labor_.ausText(), this);
     ausText_->eingabeErlauben(modell_.eingabe);
     ausText_->beiUebernehmen([this] { befehl([this] { return labor_.ausTextUebernehmen(); }); });
+    // The page Gedächtnis follows what the dialog counted at once, not on the next tab change.
+    ausText_->beiNeuemStand([this] {
+      if (isVisible() && befehle_ == 0) zeichnen();
+    });
   }
   return *ausText_;
 }

@@ -5,7 +5,10 @@
 #include "grafik/gedaechtnis_labor.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -139,6 +142,41 @@ TEST(GedaechtnisLabor, FollowsTheTextOfAusText) {
   EXPECT_EQ(l.g().quelle, "Beispiel: " + gedaechtnis::beispieltexte().at(1).name);
   ASSERT_TRUE(l.g().bild);
   EXPECT_TRUE(l.g().bild->referenz);
+}
+
+// A file read in "Aus Text" is what the page counts: its contents, not an empty text, and
+// its new contents once it was read again.
+TEST(GedaechtnisLabor, CountsTheFileReadInAusText) {
+  const std::filesystem::path pfad = std::filesystem::temp_directory_path() /
+                                     ("gedaechtnis_datei_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(pfad, std::ios::binary) << "Abab abab ABAB";
+  Labor l;
+  ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
+  grafik::AusTextQuelle& q = l.labor.ausText();
+  ASSERT_TRUE(q.dateiLesen(pfad.string()));
+  q.sofortAusfuehren();
+  l.rechnen();
+  EXPECT_EQ(l.g().hinweis, "");
+  EXPECT_EQ(l.g().quelle, "Datei " + pfad.filename().string());
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->symbole, 5u);  // A, B, a, b and the blank
+  std::ofstream(pfad, std::ios::binary) << "xyz xyz";
+  ASSERT_TRUE(q.dateiLesen(pfad.string()));
+  q.sofortAusfuehren();
+  l.rechnen();
+  ASSERT_TRUE(l.g().bild);
+  EXPECT_EQ(l.g().bild->symbole, 4u);  // x, y, z and the blank
+  std::filesystem::remove(pfad);
+}
+
+// A file gone by the time the page reads it: the page says why, not that the text is empty.
+TEST(GedaechtnisLabor, FileThatCannotBeReadSaysWhy) {
+  grafik::GedaechtnisLabor g;
+  g.dateiSetzen("/nonexistent/absatz.txt", kBuchstaben, "Datei absatz.txt");
+  g.sofortAusfuehren();
+  EXPECT_EQ(g.seite().hinweis,
+            "Die Datei »absatz.txt« kann nicht gelesen werden: es gibt sie nicht.");
+  EXPECT_FALSE(g.seite().bild);
 }
 
 TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
