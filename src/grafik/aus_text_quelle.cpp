@@ -25,7 +25,7 @@ class Utf8Pruefung {
       zusammen.append(t.substr(0, std::min<std::size_t>(t.size(), 4)));
       const std::size_t alt = zusammen.size() - std::min<std::size_t>(t.size(), 4);
       const vontext::Dekodiert d = vontext::dekodieren(zusammen);
-      if (d.laenge == 0) {
+      if (abgeschnitten(d, zusammen)) {
         offen_ = std::move(zusammen);
         return;
       }
@@ -46,7 +46,7 @@ class Utf8Pruefung {
         continue;
       }
       const vontext::Dekodiert d = vontext::dekodieren(t.substr(i));
-      if (d.laenge == 0) {
+      if (abgeschnitten(d, t.substr(i))) {
         offen_.assign(t.substr(i));
         return;
       }
@@ -61,6 +61,11 @@ class Utf8Pruefung {
   }
 
  private:
+  // A sequence that is invalid only because the piece ends inside it: the next piece may
+  // complete it, so it is carried over (a whole U+FFFD is complete and no fault).
+  static bool abgeschnitten(const vontext::Dekodiert& d, std::string_view rest) {
+    return d.zeichen == vontext::kErsatz && d.laenge == rest.size() && rest != "\xEF\xBF\xBD";
+  }
   void pruefen(const vontext::Dekodiert& d, std::string_view roh) {
     if (d.zeichen == vontext::kErsatz && roh != "\xEF\xBF\xBD") ++ungueltig_;
   }

@@ -191,6 +191,45 @@ TEST_F(Quelle, InvalidUtf8IsNamed) {
   EXPECT_EQ(gut.modell().hinweis, "");
 }
 
+// A character cut by the boundary of the pieces the file is read in is still one valid
+// character; an invalid sequence there is still one fault.
+struct AnDerGrenze {
+  const char* name;
+  std::string zeichen;  // placed so that it starts `davor` bytes before the boundary
+  std::size_t davor;
+  std::uint64_t ungueltig;  // sequences that are no UTF-8
+};
+
+class StueckGrenze : public MitDatei, public testing::WithParamInterface<AnDerGrenze> {};
+
+TEST_P(StueckGrenze, CharacterAcrossTheBoundaryIsNoFault) {
+  const AnDerGrenze& g = GetParam();
+  std::string inhalt(kStueckGroesse - g.davor, 'a');
+  inhalt += g.zeichen + "bc";
+  AusTextQuelle q;
+  ASSERT_TRUE(q.dateiLesen(datei("grenze.txt", inhalt)));
+  q.sofortAusfuehren();
+  const AusTextModell m = q.modell();
+  if (g.ungueltig == 0) {
+    EXPECT_EQ(m.hinweis, "");
+  } else {
+    EXPECT_NE(m.hinweis.find(" " + std::to_string(g.ungueltig) + " ungültige Bytefolge"),
+              std::string::npos)
+        << m.hinweis;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AusText, StueckGrenze,
+    testing::Values(AnDerGrenze{"umlaut_1_1", "\xC3\xA4", 1, 0},
+                    AnDerGrenze{"euro_1_2", "\xE2\x82\xAC", 1, 0},
+                    AnDerGrenze{"euro_2_1", "\xE2\x82\xAC", 2, 0},
+                    AnDerGrenze{"emoji_3_1", "\xF0\x9F\x98\x80", 3, 0},
+                    AnDerGrenze{"replacement_char_2_1", "\xEF\xBF\xBD", 2, 0},
+                    AnDerGrenze{"cut_sequence_then_letter", "\xE2\x82", 1, 1},
+                    AnDerGrenze{"stray_byte_at_the_end_of_a_piece", "\x80", 1, 1}),
+    [](const testing::TestParamInfo<AnDerGrenze>& i) { return std::string(i.param.name); });
+
 struct Abgelehnt {
   const char* name;
   const char* pfad;
