@@ -17,8 +17,10 @@ Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecke
   Symbolsuche suche(texte);
   texte.clear();
 
-  const std::string text = vontext::nfc(vontext::sichtbarerText(nachricht));
-  const std::vector<bool> grenze = vontext::clusterGrenzen(text);
+  // Segmented before the control characters become their pictures: a control stands alone.
+  const vontext::SichtbareCluster sichtbar = vontext::sichtbareCluster(nachricht);
+  const std::string& text = sichtbar.text;
+  const std::vector<bool>& grenze = sichtbar.grenze;
   suche.suchen(text, grenze);
 
   // The cut, longest match first: calls f(start, end, position) for each piece, position

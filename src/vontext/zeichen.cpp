@@ -201,4 +201,30 @@ std::vector<bool> clusterGrenzen(std::string_view t) {
   return grenze;
 }
 
+SichtbareCluster sichtbareCluster(std::string_view t) {
+  const std::string roh = nfc(t);
+  const std::vector<bool> rohGrenze = clusterGrenzen(roh);
+  SichtbareCluster r;
+  r.text.reserve(roh.size());
+  std::vector<std::size_t> anfaenge;  // the cluster starts in r.text
+  std::string_view rest = roh;
+  for (std::size_t i = 0; i < roh.size();) {
+    if (rohGrenze[i]) anfaenge.push_back(r.text.size());
+    const auto b = static_cast<unsigned char>(roh[i]);
+    if (b > 0x20 && b < 0x7F) {
+      r.text += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    Dekodiert d = dekodieren(rest.substr(i));
+    if (d.zeichen == '\r' && i + d.laenge < roh.size() && roh[i + d.laenge] == '\n') ++d.laenge;
+    r.text += sichtbar(d.zeichen);
+    i += d.laenge;
+  }
+  r.grenze.assign(r.text.size() + 1, false);
+  for (const std::size_t a : anfaenge) r.grenze[a] = true;
+  r.grenze[r.text.size()] = true;
+  return r;
+}
+
 }  // namespace el::vontext

@@ -67,4 +67,14 @@ std::string nfc(std::string_view t);
 // offset i, and grenze[t.size()] (size t.size() + 1). Linear in the text.
 std::vector<bool> clusterGrenzen(std::string_view t);
 
+// A text as symbol texts show it (as nfc(sichtbarerText(t))) with where its grapheme
+// clusters start (grenze, of size text.size() + 1). The clusters are those of t itself, the
+// stand-ins written after segmenting: a control character stands alone, also where its
+// picture would join a following combining mark, ZWJ or emoji modifier.
+struct SichtbareCluster {
+  std::string text;
+  std::vector<bool> grenze;
+};
+SichtbareCluster sichtbareCluster(std::string_view t);
+
 }  // namespace el::vontext

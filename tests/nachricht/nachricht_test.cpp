@@ -253,5 +253,35 @@ TEST(Nachricht, TextCodedWithItsOwnHuffmanCode) {
   EXPECT_FALSE(d.fehler.has_value());
 }
 
+// A control character stands alone, also before a combining mark, ZWJ or emoji modifier
+// (its picture would join them as one character): the text's own symbols code it whole.
+struct NachSteuerzeichen {
+  std::string name;
+  std::string text;
+  std::size_t symbole;
+};
+
+class NachSteuer : public testing::TestWithParam<NachSteuerzeichen> {};
+
+TEST_P(NachSteuer, EveryCharacterIsAListedSymbol) {
+  const NachSteuerzeichen& f = GetParam();
+  test::Fenster fenster;
+  fenster.annehmen(vontext::zeilenAusText(f.text, *vontext::artNachName("zeichen")));
+  fenster.click(Ctl::Label4);
+  fenster.click(Ctl::Huffmann);
+  const Codiert c = codieren(wortliste(fenster.s(), 2), f.text);
+  EXPECT_EQ(c.unbekannt, 0u);
+  EXPECT_EQ(c.symbole, f.symbole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nachricht, NachSteuer,
+    testing::Values(NachSteuerzeichen{"tab_then_combining_acute", "a\t\u0301b\t", 5},
+                    NachSteuerzeichen{"line_end_then_zwj", "x\r\n\u200Dy\r\n", 5},
+                    NachSteuerzeichen{"lone_lf_then_diaeresis", "o\n\u0308o", 4},
+                    NachSteuerzeichen{"control_then_emoji_modifier", "z\x01\U0001F3FBz\x01", 5},
+                    NachSteuerzeichen{"blank_then_acute_stays_one", "a \u0301a ", 4}),
+    [](const testing::TestParamInfo<NachSteuerzeichen>& i) { return i.param.name; });
+
 }  // namespace
 }  // namespace el::nachricht
