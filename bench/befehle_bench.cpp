@@ -295,6 +295,17 @@ Sitzung kanalMatrix(std::size_t) {
   }
   return {"", "kanal matrix " + json(zeilen) + "\n"};
 }
+// The page Kanal after `sende`: the prose message coded with Huffmann, sent with the
+// repetition of 9 through BSC(0.05) and read back.
+Sitzung grafikNachSende(std::size_t bytes) {
+  return {deutscheListe() + "nachricht " + json(prosa(bytes).substr(0, bytes)) +
+              "\nkanal bsc 0.05\nsende wiederholung9 1\nseite Kanal\n",
+          "grafik\n"};
+}
+// Z near p = 1, where the iteration crept: two inputs are solved exactly.
+Sitzung kanalZ(std::size_t millionstel) {
+  return {"", "kanal z 0." + std::to_string(1'000'000 - millionstel + 1'000'000).substr(1) + "\n"};
+}
 Sitzung uebertrage(std::size_t bits) {
   return {"", "uebertrage wiederholung5 0.05 1 " + json(zufallsZiffern(bits)) + "\n"};
 }
@@ -316,6 +327,9 @@ EL_ZEILE(vontext_woerter_Zahlen_Bytes, woerter, Arg(6 * MB)->Arg(60 * MB));
 EL_ZEILE(vontext_zeichen_Prosa_Bytes, zeichen, Arg(60 * MB));
 EL_ZEILE(kanal_matrix_16x16, kanalMatrix, Arg(0));
 EL_ZEILE(uebertrage_wiederholung5_Bits, uebertrage, Arg(10'000'000));
+EL_ZEILE(grafik_Kanal_nach_sende_wiederholung9_Bytes, grafikNachSende, Arg(2'700'000));
+// The argument is 10^6 (1 - p): Z(0.999999) and Z(0.9999).
+EL_ZEILE(kanal_z_1_minus_Millionstel, kanalZ, Arg(1)->Arg(100));
 
 }  // namespace
 }  // namespace el

@@ -68,5 +68,17 @@ kanal::Kanal schwer16() {
 }
 BENCHMARK_CAPTURE(Kapazitaet, schwer16, schwer16())->Unit(benchmark::kMillisecond);
 
+// What the page computes: two inputs exactly, by halving on the derivative of I(X;Y).
+void KapazitaetExakt(benchmark::State& state, kanal::Kanal k) {
+  int schritte = 0;
+  for (auto _ : state) schritte = kanal::kapazitaet(k).iterationen;
+  state.counters["Schritte"] = schritte;
+}
+BENCHMARK_CAPTURE(KapazitaetExakt, z0_999, kanal::z(0.999))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KapazitaetExakt, z0_9999, kanal::z(0.9999))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KapazitaetExakt, z0_999999, kanal::z(0.999999))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KapazitaetExakt, bsc0_11, kanal::bsc(0.11))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KapazitaetExakt, bec0_3, kanal::bec(0.3))->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace el

@@ -96,6 +96,9 @@ class GrafikSitzung {
   Ablehnung kanalVorgabe(kanal::Art art, int q, double p);
   Ablehnung kanalMatrix(std::string zeilen);
   Ablehnung kanalUebernehmen();
+  // The transmission goes through the current channel; the form with p first makes
+  // BSC(p) the current channel (as `kanal bsc P` does), the older scripts' way.
+  Ablehnung sendung(kanal::Code c, std::uint32_t saat);
   Ablehnung sendung(kanal::Code c, double p, std::uint32_t saat);
   const std::optional<kanal::Kanal>& kanal() const { return kanal_; }
   // The current channel's page figures for the current list (computed once per channel
@@ -166,7 +169,6 @@ class GrafikSitzung {
   std::string matrixText_ = "0.9\t0.1\r\n0.2\t0.8\r\n";  // an example to start from
   std::vector<std::string> matrixFehler_;
   kanal::Code sendeCode_ = kanal::kHamming74;
-  double sendeP_ = 0.05;
   std::uint32_t saat_ = 1;
   GedaechtnisLabor gedaechtnis_;
   bool sofort_ = false;

@@ -1,5 +1,6 @@
 // The lab session's page "Kanal": the current channel (shared by the window and the
 // driver's `kanal` commands), "Als Liste übernehmen" and the transmission of the message.
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,31 @@ bool istWahrscheinlichkeit(double p) {
   return p >= 0 && p <= 1;  // false for NaN too
 }
 
+Ablehnung sendungPruefen(kanal::Code c) {
+  if (c.art == kanal::Code::Art::Wiederholung &&
+      (c.n % 2 == 0 || c.n < kKleinsteWiederholung || c.n > kGroessteWiederholung)) {
+    return "N is no odd length from " + std::to_string(kKleinsteWiederholung) + " to " +
+           std::to_string(kGroessteWiederholung);
+  }
+  return std::nullopt;
+}
+
+// The matrix as the box takes it: rows by CR LF, entries by TAB, each the shortest text
+// that reads back as the entry.
+std::string matrixZeilen(const kanal::Kanal& k) {
+  std::string t;
+  for (const std::vector<double>& reihe : k.p) {
+    if (!t.empty()) t += "\r\n";
+    for (std::size_t y = 0; y < reihe.size(); ++y) {
+      char puffer[32];
+      const auto ende = std::to_chars(puffer, puffer + sizeof puffer, reihe[y]).ptr;
+      if (y > 0) t += '\t';
+      t.append(puffer, ende);
+    }
+  }
+  return t;
+}
+
 }  // namespace
 
 Ablehnung GrafikSitzung::kanalSetzen(kanal::Kanal k) {
@@ -26,6 +52,8 @@ Ablehnung GrafikSitzung::kanalSetzen(kanal::Kanal k) {
     return "the channel has no inputs or outputs, or more than " +
            std::to_string(kanal::kHoechstens);
   }
+  // The matrix box shows the preset's matrix, a start for a typed one.
+  matrixText_ = matrixZeilen(k);
   kanal_ = std::move(k);
   matrixFehler_.clear();
   return std::nullopt;
@@ -77,16 +105,17 @@ Ablehnung GrafikSitzung::kanalUebernehmen() {
 
 Ablehnung GrafikSitzung::sendung(kanal::Code c, double p, std::uint32_t saat) {
   if (!istWahrscheinlichkeit(p)) return "P is no number between 0 and 1";
-  if (c.art == kanal::Code::Art::Wiederholung &&
-      (c.n % 2 == 0 || c.n < kKleinsteWiederholung || c.n > kGroessteWiederholung)) {
-    return "N is no odd length from " + std::to_string(kKleinsteWiederholung) + " to " +
-           std::to_string(kGroessteWiederholung);
-  }
+  if (Ablehnung a = sendungPruefen(c)) return a;
+  if (Ablehnung a = kanalSetzen(kanal::bsc(p))) return a;
+  return sendung(c, saat);
+}
+
+Ablehnung GrafikSitzung::sendung(kanal::Code c, std::uint32_t saat) {
+  if (Ablehnung a = sendungPruefen(c)) return a;
   // The other codes carry their own length.
   if (c.art == kanal::Code::Art::Ohne) c = kanal::kOhne;
   if (c.art == kanal::Code::Art::Hamming74) c = kanal::kHamming74;
   sendeCode_ = c;
-  sendeP_ = p;
   saat_ = saat;
   return std::nullopt;
 }
@@ -95,7 +124,7 @@ const kanal::Kanalbild* GrafikSitzung::kanalbild() {
   if (!kanal_) return nullptr;
   KanalCache& c = *kanalCache_;
   if (c.kapazitaetVon != kanal_) {
-    c.kapazitaet = kanal::blahutArimoto(*kanal_);
+    c.kapazitaet = kanal::kapazitaet(*kanal_);
     c.kapazitaetVon = kanal_;
     c.bild.reset();
   }
@@ -116,7 +145,6 @@ void GrafikSitzung::kanalseiteFuellen(Kanalseite& k,
   k.matrixText = matrixText_;
   k.matrixFehler = matrixFehler_;
   k.code = sendeCode_;
-  k.p = sendeP_;
   k.saat = saat_;
   if (const kanal::Kanalbild* b = kanalbild()) {
     k.bild = *b;
@@ -127,11 +155,14 @@ void GrafikSitzung::kanalseiteFuellen(Kanalseite& k,
         "eingeben.";
   }
   KanalCache& c = *kanalCache_;
-  auto von = std::make_tuple(liste.value_or(nachricht::Wortliste{}), nachricht_, sendeCode_,
-                             sendeP_, saat_);
+  auto von = std::make_tuple(liste.value_or(nachricht::Wortliste{}), nachricht_, sendeCode_, kanal_,
+                             saat_);
   if (c.sendungVon != von) {
-    c.sendung =
-        kanal::uebertragungsbild(liste ? &*liste : nullptr, nachricht_, sendeCode_, sendeP_, saat_);
+    // The channel shown above, with its capacity: no second channel beside it.
+    const kanal::Kanalbild* b = kanalbild();
+    c.sendung = std::make_shared<const kanal::Uebertragungsbild>(kanal::uebertragungsbild(
+        liste ? &*liste : nullptr, nachricht_, sendeCode_, kanal_ ? &*kanal_ : nullptr,
+        b != nullptr ? b->kapazitaet.c : 0.0, saat_));
     c.sendungVon = std::move(von);
   }
   k.sendung = c.sendung;

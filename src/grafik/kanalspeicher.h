@@ -1,8 +1,9 @@
 // What the lab session remembers of the page "Kanal" between commands: the capacity of the
 // channel it was computed for, the page figures of the channel and list, and the
-// transmission of the message it was computed for. Blahut–Arimoto runs once per channel.
+// transmission of the message it was computed for. The capacity is computed once per channel.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,10 +21,11 @@ struct GrafikSitzung::KanalCache {
   kanal::Kapazitaet kapazitaet;
   std::vector<std::pair<std::string, float>> liste;  // the list the picture was made for
   std::optional<kanal::Kanalbild> bild;
-  // The transmission: words, message, code, p and seed it was computed for.
-  std::optional<std::tuple<nachricht::Wortliste, std::string, kanal::Code, double, std::uint32_t>>
+  // The transmission: words, message, code, channel and seed it was computed for.
+  std::optional<std::tuple<nachricht::Wortliste, std::string, kanal::Code,
+                           std::optional<kanal::Kanal>, std::uint32_t>>
       sendungVon;
-  kanal::Uebertragungsbild sendung;
+  std::shared_ptr<const kanal::Uebertragungsbild> sendung;
 };
 
 }  // namespace el::grafik

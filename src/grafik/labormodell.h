@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,11 +172,11 @@ struct Kanalseite {
   std::vector<std::string> matrixFehler;  // why that matrix was not taken, one line per fault
   std::optional<kanal::Kanalbild> bild;   // with a channel and computed
   bool uebernehmen = false;               // "Als Liste übernehmen" can act
-  // Transmission of the message's digits through BSC(p): the choices and what came out.
+  // Transmission of the message's digits through the channel: the choices and what came
+  // out (shared with the session's cache; a long message's bits are not copied per model).
   kanal::Code code = kanal::kHamming74;
-  double p = 0.05;
   std::uint32_t saat = 1;
-  std::optional<kanal::Uebertragungsbild> sendung;  // computed
+  std::shared_ptr<const kanal::Uebertragungsbild> sendung;  // computed
   bool operator==(const Kanalseite&) const = default;
 };
 

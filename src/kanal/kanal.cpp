@@ -22,6 +22,11 @@ std::string kurz(float x) {
   return fehler == std::errc{} ? std::string(puffer, ende) : std::string("?");
 }
 
+// -0 (typed as "-0" or "-0.0") is written and computed as 0.
+double ohneVorzeichen(double x) {
+  return x == 0 ? 0.0 : x;
+}
+
 bool istZiffer(char c) {
   return c >= '0' && c <= '9';
 }
@@ -78,18 +83,22 @@ bool istZahl(std::string_view t) {
 }
 
 Kanal bsc(double p) {
+  p = ohneVorzeichen(p);
   return {Art::Bsc, p, 2, {{1 - p, p}, {p, 1 - p}}};
 }
 
 Kanal bec(double e) {
+  e = ohneVorzeichen(e);
   return {Art::Bec, e, 2, {{1 - e, 0, e}, {0, 1 - e, e}}};
 }
 
 Kanal z(double p) {
+  p = ohneVorzeichen(p);
   return {Art::Z, p, 2, {{1, 0}, {p, 1 - p}}};
 }
 
 Kanal symmetrisch(int q, double p) {
+  p = ohneVorzeichen(p);
   Kanal k{Art::Symmetrisch, p, q, {}};
   const double daneben = p / (q - 1);
   k.p.assign(static_cast<std::size_t>(q),
@@ -160,7 +169,7 @@ Matrixlesung matrixLesen(std::string_view text) {
         gut = false;
         break;
       }
-      const float wert = static_cast<float>(d);
+      const float wert = static_cast<float>(ohneVorzeichen(d));
       const float neu = summe + wert;
       summe = neu;
       reihe.push_back(wert);

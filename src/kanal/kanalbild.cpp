@@ -43,7 +43,7 @@ Eingabe eingabe(const Kanal& k, const Sitzung& s) {
 }
 
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s) {
-  return kanalbild(k, s, blahutArimoto(k));
+  return kanalbild(k, s, kapazitaet(k));
 }
 
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c) {
@@ -70,7 +70,9 @@ Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c) {
   }
 
   b.kapazitaet = c;
-  b.kapazitaetText = "C = " + bit(b.kapazitaet.c) + " (Blahut\u2013Arimoto, " +
+  b.kapazitaetText = "C = " + bit(b.kapazitaet.c) +
+                     (b.kapazitaet.exakt ? " (zwei Eing\u00E4nge: Intervallhalbierung, "
+                                         : " (Blahut\u2013Arimoto, ") +
                      std::to_string(b.kapazitaet.iterationen) +
                      (b.kapazitaet.iterationen == 1 ? " Schritt" : " Schritte") +
                      (b.kapazitaet.konvergiert ? "" : ", nicht auf 1E-09 genau") + ")";

@@ -4,7 +4,7 @@
 // parameter with the current point, and the state of the buttons. The page only paints
 // this; the entry lines for "Als Liste übernehmen" go through the main window's own
 // event way (eingebenUndAnnehmen in src/window).
-// Cost: one Blahut–Arimoto run (see kapazitaet.h) and O(M · K) for the rest.
+// Cost: one capacity run (see kapazitaet.h) and O(M · K) for the rest.
 #pragma once
 
 #include <optional>
@@ -46,7 +46,8 @@ struct Kanalbild {
   // The diagram: left circle H(X), right circle H(Y), their overlap I(X;Y).
   std::vector<Flaeche> flaechen;  // H(X|Y), I(X;Y), H(Y|X), H(X), H(Y), H(X,Y)
   Kapazitaet kapazitaet;
-  std::string kapazitaetText;  // "C = 0.5000822 bit (Blahut–Arimoto, 23 Schritte)"
+  // "C = 0.5000822 bit (Blahut–Arimoto, 23 Schritte)", or "(zwei Eingänge: …)"
+  std::string kapazitaetText;
   std::optional<double> geschlossen;
   std::string geschlossenText;  // "1 − h(p) = 0.5000822 bit"; empty for a matrix
   std::string verteilungText;   // "p(x) = 0.5000, 0.5000"
@@ -61,7 +62,7 @@ struct Kanalbild {
 };
 
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s);
-// The same with the channel's capacity already computed (blahutArimoto(k)), so that a
+// The same with the channel's capacity already computed (kapazitaet(k)), so that a
 // changed list does not run the iteration again.
 Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c);
 

@@ -70,6 +70,66 @@ Kapazitaet blahutArimoto(const Kanal& k) {
   return r;
 }
 
+Kapazitaet zweiEingaenge(const Kanal& k) {
+  const std::size_t n = static_cast<std::size_t>(k.ausgaenge());
+  const std::vector<double>& r0 = k.p[0];
+  const std::vector<double>& r1 = k.p[1];
+  std::vector<double> q(n);
+  // D(r || q) in bits with q the output of p(x2) = a; outputs r never reaches count 0.
+  const auto abstaende = [&](double a, double& d0, double& d1) {
+    for (std::size_t y = 0; y < n; ++y) q[y] = (1 - a) * r0[y] + a * r1[y];
+    d0 = d1 = 0;
+    for (std::size_t y = 0; y < n; ++y) {
+      if (r0[y] > 0) d0 += r0[y] * std::log2(r0[y] / q[y]);
+      if (r1[y] > 0) d1 += r1[y] * std::log2(r1[y] / q[y]);
+    }
+  };
+  // The derivative of I at a, as its sign matters: +inf where q has a zero that r1 reaches.
+  const auto ableitung = [&](double a) {
+    double d0 = 0, d1 = 0;
+    abstaende(a, d0, d1);
+    return d1 - d0;
+  };
+  Kapazitaet r;
+  r.exakt = true;
+  double a = 0.5;  // where the derivative is 0 everywhere (equal rows, C = 0)
+  const double links = ableitung(0), rechts = ableitung(1);
+  if (links > 0 && rechts < 0) {
+    double lo = 0, hi = 1;
+    for (;;) {
+      const double mitte = lo + (hi - lo) / 2;
+      if (mitte <= lo || mitte >= hi) break;  // no double left between them
+      ++r.iterationen;
+      const double f = ableitung(mitte);
+      if (f > 0) {
+        lo = mitte;
+      } else if (f < 0) {
+        hi = mitte;
+      } else {
+        lo = hi = mitte;
+        break;
+      }
+    }
+    a = lo + (hi - lo) / 2;
+  } else if (links <= 0 && rechts < 0) {
+    a = 0;
+  } else if (links > 0 && rechts >= 0) {
+    a = 1;
+  }
+  double d0 = 0, d1 = 0;
+  abstaende(a, d0, d1);
+  r.eingabe = {1 - a, a};
+  // I(X;Y) = Σ p(x) D(P(·|x) || q); the larger D bounds C from above.
+  const double i = (1 - a) * d0 + a * d1;
+  r.c = std::max(i, 0.0);
+  r.konvergiert = std::max(d0, d1) - i <= kGenauigkeit;
+  return r;
+}
+
+Kapazitaet kapazitaet(const Kanal& k) {
+  return k.eingaenge() == 2 ? zweiEingaenge(k) : blahutArimoto(k);
+}
+
 std::optional<double> geschlossen(const Kanal& k) {
   const double p = k.parameter;
   switch (k.art) {

@@ -1,5 +1,12 @@
-// The capacity of a channel: C = max over input distributions of I(X;Y), in bits, by the
-// Blahut–Arimoto iteration, and the closed forms of the presets.
+// The capacity of a channel: C = max over input distributions of I(X;Y), in bits, and the
+// closed forms of the presets. `kapazitaet` takes the exact way for two inputs and the
+// Blahut–Arimoto iteration for more.
+//
+// Two inputs: I(X;Y) is a concave function of a = p(x2) on [0, 1] with the derivative
+// D(P(·|x2) || q) - D(P(·|x1) || q), which falls from left to right; its zero (or the end
+// where it keeps its sign) is found by halving the interval until it holds no other
+// double, at most about 1100 halvings (64 for a zero away from the ends), each O(K). This
+// is exact to rounding also where the iteration creeps (Z near p = 1).
 //
 // The iteration stops when the upper bound max_x D(P(·|x) || q) and the lower bound
 // ld Σ_x p(x) 2^D(P(·|x) || q) of C lie at most kGenauigkeit apart, so C is known to
@@ -31,10 +38,15 @@ struct Kapazitaet {
   std::vector<double> eingabe;  // the capacity-achieving input distribution
   int iterationen = 0;
   bool konvergiert = true;
+  bool exakt = false;  // found by the exact way for two inputs, not by the iteration
   bool operator==(const Kapazitaet&) const = default;
 };
 
 Kapazitaet blahutArimoto(const Kanal& k);
+// Two inputs exactly (halving on the derivative, `iterationen` the halvings); more by
+// blahutArimoto.
+Kapazitaet zweiEingaenge(const Kanal& k);
+Kapazitaet kapazitaet(const Kanal& k);
 
 // The closed form of the preset: 1 - h(p) for BSC, 1 - ε for BEC, ld(1 + (1-p) p^(p/(1-p)))
 // for Z, ld q - h(p) - p ld(q - 1) for the symmetric channel; none for a typed matrix.

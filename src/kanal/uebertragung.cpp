@@ -1,5 +1,6 @@
 #include "kanal/uebertragung.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -49,16 +50,41 @@ double coderate(Code c) {
   return 4.0 / 7.0;
 }
 
-std::string bscKippen(std::string_view bits, double p, std::uint32_t saat) {
+Binaerkanal bscKanal(double p) {
+  return {{p, p}, {0, 0}};
+}
+
+std::optional<Binaerkanal> binaer(const Kanal& k) {
+  if (k.eingaenge() != 2) return std::nullopt;
+  if (k.ausgaenge() == 2) return Binaerkanal{{k.p[0][1], k.p[1][0]}, {0, 0}};
+  if (k.art == Art::Bec) return Binaerkanal{{k.p[0][1], k.p[1][0]}, {k.p[0][2], k.p[1][2]}};
+  return std::nullopt;
+}
+
+std::string senden(std::string_view bits, const Binaerkanal& k, std::uint32_t saat) {
   std::mt19937 gen(saat);
-  // p · 2^32 rounded down: exact in double, and at most 2^32 (p = 1 flips every bit).
-  const std::uint64_t schwelle = static_cast<std::uint64_t>(std::floor(p * 4294967296.0));
+  // P · 2^32 rounded down: exact in double, and at most 2^32 (P = 1 acts on every bit).
+  const auto schwelle = [](double p) {
+    return static_cast<std::uint64_t>(std::floor(std::min(p, 1.0) * 4294967296.0));
+  };
+  const std::uint64_t kippen[2] = {schwelle(k.kippen[0]), schwelle(k.kippen[1])};
+  const std::uint64_t loeschen[2] = {schwelle(k.kippen[0] + k.loeschen[0]),
+                                     schwelle(k.kippen[1] + k.loeschen[1])};
   std::string r(bits);
   for (char& b : r) {
     const std::uint64_t zug = gen();
-    if (zug < schwelle) b = b == '0' ? '1' : '0';
+    const int x = b == '1';
+    if (zug < kippen[x]) {
+      b = x ? '0' : '1';
+    } else if (zug < loeschen[x]) {
+      b = kGeloescht;
+    }
   }
   return r;
+}
+
+std::string bscKippen(std::string_view bits, double p, std::uint32_t saat) {
+  return senden(bits, bscKanal(p), saat);
 }
 
 Codierung codieren(Code c, std::string_view bits) {
@@ -91,32 +117,75 @@ Decodierung decodieren(Code c, std::string_view empfangen, bool stellen) {
   Decodierung r;
   switch (c.art) {
     case Code::Art::Ohne:
+      // An erased bit carries nothing: guessed.
       r.bits = empfangen;
+      for (char& b : r.bits) {
+        if (b != kGeloescht) continue;
+        b = '0';
+        ++r.geraten;
+      }
       break;
     case Code::Art::Wiederholung: {
-      // Majority of each word of n (odd) bits; the minority bits are the ones changed.
+      // Majority of the bits not erased in each word of n (odd) bits; the minority bits and
+      // the erased ones are the ones changed. A tie (every bit erased, or as many zeros as
+      // ones) is guessed.
       const std::size_t n = static_cast<std::size_t>(c.n);
       r.bits.reserve(empfangen.size() / n);
       for (std::size_t i = 0; i + n <= empfangen.size(); i += n) {
-        std::size_t einsen = 0;
-        for (std::size_t j = 0; j < n; ++j) einsen += empfangen[i + j] == '1';
-        const bool eins = 2 * einsen > n;
+        std::size_t einsen = 0, nullen = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+          einsen += empfangen[i + j] == '1';
+          nullen += empfangen[i + j] == '0';
+        }
+        const bool eins = einsen > nullen;
         r.bits += eins ? '1' : '0';
-        r.korrigiert += eins ? n - einsen : einsen;
+        if (einsen == nullen) {
+          ++r.geraten;
+          continue;
+        }
+        const char bit = eins ? '1' : '0';
+        r.korrigiert += n - (eins ? einsen : nullen);
         if (stellen) {
           for (std::size_t j = 0; j < n; ++j)
-            if ((empfangen[i + j] == '1') != eins) r.korrigiertBei.push_back(i + j);
+            if (empfangen[i + j] != bit) r.korrigiertBei.push_back(i + j);
         }
       }
       break;
     }
     case Code::Art::Hamming74:
-      // Syndrome decoding: a non-zero syndrome names the one bit to flip back.
       r.bits.reserve(empfangen.size() / 7 * 4);
       for (std::size_t i = 0; i + 7 <= empfangen.size(); i += 7) {
         char w[7];
-        for (std::size_t j = 0; j < 7; ++j) w[j] = empfangen[i + j];
-        const int s = syndrom(w);
+        int geloescht[7];
+        int e = 0;
+        for (int j = 0; j < 7; ++j) {
+          w[j] = empfangen[i + static_cast<std::size_t>(j)];
+          if (w[j] == kGeloescht) geloescht[e++] = j;
+        }
+        bool gefuellt = false;
+        if (e > 0) {
+          // The fills of the erasures that make a code word; taken when there is one only.
+          int passend = -1, passende = 0;
+          for (int f = 0; f < (1 << e) && passende < 2; ++f) {
+            for (int j = 0; j < e; ++j) w[geloescht[j]] = ((f >> j) & 1) ? '1' : '0';
+            if (syndrom(w) == 0) passend = f, ++passende;
+          }
+          const int fuellung = passende == 1 ? passend : 0;
+          for (int j = 0; j < e; ++j) w[geloescht[j]] = ((fuellung >> j) & 1) ? '1' : '0';
+          gefuellt = passende == 1;
+          if (gefuellt) {
+            r.korrigiert += static_cast<std::size_t>(e);
+            if (stellen) {
+              for (int j = 0; j < e; ++j)
+                r.korrigiertBei.push_back(i + static_cast<std::size_t>(geloescht[j]));
+            }
+          } else {
+            // Erased data bits are guesses (zeros, then syndrome decoding as usual).
+            for (int j = 0; j < e; ++j) r.geraten += geloescht[j] == 2 || geloescht[j] >= 4;
+          }
+        }
+        // Syndrome decoding: a non-zero syndrome names the one bit to flip back.
+        const int s = gefuellt ? 0 : syndrom(w);
         if (s != 0) {
           w[s - 1] = w[s - 1] == '0' ? '1' : '0';
           ++r.korrigiert;
@@ -134,17 +203,25 @@ Decodierung decodieren(Code c, std::string_view empfangen, bool stellen) {
 
 Uebertragung uebertragen(Code c, std::string_view bits, double p, std::uint32_t saat,
                          bool stellen) {
+  return uebertragen(c, bits, bscKanal(p), saat, stellen);
+}
+
+Uebertragung uebertragen(Code c, std::string_view bits, const Binaerkanal& k, std::uint32_t saat,
+                         bool stellen) {
   Uebertragung u;
   Codierung codiert = codieren(c, bits);
   u.gesendet = std::move(codiert.bits);
   u.fuellbits = codiert.fuellbits;
   u.bloecke = c.art == Code::Art::Hamming74 ? u.gesendet.size() / 7 : bits.size();
-  u.empfangen = bscKippen(u.gesendet, p, saat);
-  for (std::size_t i = 0; i < u.gesendet.size(); ++i)
-    u.kippungen += u.gesendet[i] != u.empfangen[i];
+  u.empfangen = senden(u.gesendet, k, saat);
+  for (std::size_t i = 0; i < u.gesendet.size(); ++i) {
+    u.loeschungen += u.empfangen[i] == kGeloescht;
+    u.kippungen += u.empfangen[i] != kGeloescht && u.gesendet[i] != u.empfangen[i];
+  }
   Decodierung d = decodieren(c, u.empfangen, stellen);
   u.decodiert = std::move(d.bits);
   u.korrigiert = d.korrigiert;
+  u.geraten = d.geraten;
   u.korrigiertBei = std::move(d.korrigiertBei);
 
   // Compare with the message word by word (the padding counts for the block, not as a

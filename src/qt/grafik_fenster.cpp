@@ -102,8 +102,8 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   kanal_->beiMatrix(
       [this](const std::string& t) { befehl([this, t] { return labor_.kanalMatrix(t); }); });
   kanal_->beiUebernehmen([this] { befehl([this] { return labor_.kanalUebernehmen(); }); });
-  kanal_->beiSendung([this](kanal::Code c, double p, std::uint32_t saat) {
-    befehl([this, c, p, saat] { return labor_.sendung(c, p, saat); });
+  kanal_->beiSendung([this](kanal::Code c, std::uint32_t saat) {
+    befehl([this, c, saat] { return labor_.sendung(c, saat); });
   });
   gedaechtnis_->beiWahl([this](GedaechtnisSeite::Wahl w, int v) {
     befehl([this, w, v] {

@@ -52,82 +52,97 @@ QString zweiZeilig(const std::string& text) {
 
 }  // namespace
 
-// The information diagram: H(X) and H(Y) as two circles of area in proportion to their
-// values, overlapping by I(X;Y) in proportion to the smaller one; H(X|Y), I(X;Y) and
-// H(Y|X) written in their regions, H(X), H(Y) above the circles and H(X,Y) below.
-class Informationsdiagramm final : public QWidget {
- public:
-  explicit Informationsdiagramm(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(300, 200);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-  }
-  void setzen(std::vector<kanal::Flaeche> f) {
-    f_ = std::move(f);
-    update();
-  }
-  void malen(QPainter& p, const QRect& r) const {
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPalette& pal = palette();
-    const QColor schrift = pal.color(QPalette::Text);
-    p.fillRect(r, pal.color(QPalette::Base));
-    p.setPen(schrift);
-    if (f_.size() < 6) return;
-    const QFontMetrics fm(p.font());
-    const double hx = f_[3].wert, hy = f_[4].wert, i = f_[1].wert;
-    const double gross = std::max({hx, hy, 1e-12});
-    const double platz = std::min(r.width() / 5.0, (r.height() - 5.0 * fm.height()) / 2.0);
-    const double r1 = std::max(6.0, platz * std::sqrt(hx / gross));
-    const double r2 = std::max(6.0, platz * std::sqrt(hy / gross));
-    const double kleiner = std::min(hx, hy);
-    const double anteil = kleiner > 0 ? std::clamp(i / kleiner, 0.0, 1.0) : 0.0;
-    const double d = r1 + r2 - 2 * std::min(r1, r2) * anteil;
-    const QPointF mitte(r.center().x(), r.top() + 2.0 * fm.height() + platz);
-    const QPointF m1(mitte.x() - d / 2, mitte.y()), m2(mitte.x() + d / 2, mitte.y());
-    QColor links = pal.color(QPalette::Highlight), rechts = pal.color(QPalette::Link);
-    links.setAlpha(90);
-    rechts.setAlpha(90);
-    p.setBrush(links);
-    p.setPen(QPen(schrift, 1.5));
-    p.drawEllipse(m1, r1, r1);
-    p.setBrush(rechts);
-    p.drawEllipse(m2, r2, r2);
-    p.setBrush(Qt::NoBrush);
-    // The names in their regions; the values beside the circles (H(X|Y) left, H(Y|X)
-    // right) and below them (I(X;Y), then H(X,Y)), where they have room.
-    const auto name = [](const std::string& t) { return qs(t.substr(0, t.find(" = "))); };
-    const double innenLinks = m2.x() - r2, innenRechts = m1.x() + r1;
-    const auto mitteText = [&](double x, const QString& t) {
-      p.drawText(QRectF(x - 40, mitte.y() - fm.height() / 2.0, 80, fm.height()), Qt::AlignCenter,
-                 t);
-    };
-    mitteText((m1.x() - r1 + innenLinks) / 2, name(f_[0].text));
-    mitteText((innenLinks + innenRechts) / 2, name(f_[1].text));
-    mitteText((innenRechts + m2.x() + r2) / 2, name(f_[2].text));
-    const double hoehe = 2.0 * fm.height();
-    p.drawText(QRectF(r.left() + 2, mitte.y() - hoehe / 2, m1.x() - r1 - r.left() - 8, hoehe),
-               Qt::AlignRight | Qt::AlignVCenter, zweiZeilig(f_[0].text));
-    p.drawText(QRectF(m2.x() + r2 + 6, mitte.y() - hoehe / 2, r.right() - m2.x() - r2 - 8, hoehe),
-               Qt::AlignLeft | Qt::AlignVCenter, zweiZeilig(f_[2].text));
-    p.drawText(QRectF(r.left(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
-               qs(f_[3].text));
-    p.drawText(QRectF(r.center().x(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
-               qs(f_[4].text));
-    p.drawText(QRectF(r.left(), mitte.y() + platz + 4, r.width(), fm.height()), Qt::AlignCenter,
-               qs(f_[1].text));
-    p.drawText(QRectF(r.left(), mitte.y() + platz + 4 + fm.height(), r.width(), fm.height()),
-               Qt::AlignCenter, qs(f_[5].text));
-  }
+Informationsdiagramm::Informationsdiagramm(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(300, 200);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    malen(p, rect());
-  }
+void Informationsdiagramm::setzen(std::vector<kanal::Flaeche> f) {
+  f_ = std::move(f);
+  update();
+}
 
- private:
-  std::vector<kanal::Flaeche> f_;
-};
+void Informationsdiagramm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  malen(p, rect());
+}
+
+void Informationsdiagramm::malen(QPainter& p, const QRect& r) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPalette& pal = palette();
+  const QColor schrift = pal.color(QPalette::Text);
+  p.fillRect(r, pal.color(QPalette::Base));
+  p.setPen(schrift);
+  if (f_.size() < 6) return;
+  const QFontMetrics fm(p.font());
+  // The values of H(X|Y) and H(Y|X) stand left and right of the circles: their room is
+  // kept free first, and the circles get what is left.
+  const auto breite = [&fm](const QString& t) {
+    int w = 0;
+    for (const QString& z : t.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(z));
+    return static_cast<double>(w);
+  };
+  const QString links = zweiZeilig(f_[0].text), rechts = zweiZeilig(f_[2].text);
+  const double abstand = 8;
+  const double wL = breite(links) + abstand, wR = breite(rechts) + abstand;
+  const double hx = f_[3].wert, hy = f_[4].wert, i = f_[1].wert;
+  const double gross = std::max({hx, hy, 1e-12});
+  const double platz = std::max(6.0, std::min((r.width() - wL - wR - 2 * abstand) / 4.0,
+                                              (r.height() - 5.0 * fm.height()) / 2.0));
+  const double r1 = std::max(6.0, platz * std::sqrt(hx / gross));
+  const double r2 = std::max(6.0, platz * std::sqrt(hy / gross));
+  const double kleiner = std::min(hx, hy);
+  const double anteil = kleiner > 0 ? std::clamp(i / kleiner, 0.0, 1.0) : 0.0;
+  const double d = r1 + r2 - 2 * std::min(r1, r2) * anteil;
+  // The circles centred in the room between the two value labels.
+  const double frei = (r.left() + abstand + wL + r.right() - abstand - wR) / 2.0;
+  const double links1 = frei - (r1 + d + r2) / 2.0;
+  const QPointF mitte(links1 + r1 + d / 2, r.top() + 2.0 * fm.height() + platz);
+  const QPointF m1(mitte.x() - d / 2, mitte.y()), m2(mitte.x() + d / 2, mitte.y());
+  QColor fl = pal.color(QPalette::Highlight), fr = pal.color(QPalette::Link);
+  fl.setAlpha(90);
+  fr.setAlpha(90);
+  p.setBrush(fl);
+  p.setPen(QPen(schrift, 1.5));
+  p.drawEllipse(m1, r1, r1);
+  p.setBrush(fr);
+  p.drawEllipse(m2, r2, r2);
+  p.setBrush(Qt::NoBrush);
+  // The names in their regions where they fit between the outlines (the values beside
+  // and below name them anyway); the values beside the circles (H(X|Y) left, H(Y|X)
+  // right) and below them (I(X;Y), then H(X,Y)).
+  const auto name = [](const std::string& t) { return qs(t.substr(0, t.find(" = "))); };
+  const double innenLinks = std::max(m2.x() - r2, m1.x() - r1),
+               innenRechts = std::min(m1.x() + r1, m2.x() + r2);
+  const auto mitteText = [&](double von, double bis, const QString& t) {
+    const double w = fm.horizontalAdvance(t) + 4.0;
+    if (bis - von < w) return;
+    p.drawText(QRectF((von + bis - w) / 2, mitte.y() - fm.height() / 2.0, w, fm.height()),
+               Qt::AlignCenter, t);
+  };
+  mitteText(m1.x() - r1, innenLinks, name(f_[0].text));
+  mitteText(innenLinks, innenRechts, name(f_[1].text));
+  mitteText(innenRechts, m2.x() + r2, name(f_[2].text));
+  const double hoehe = 2.0 * fm.height();
+  p.drawText(QRectF(m1.x() - r1 - wL, mitte.y() - hoehe / 2, wL - abstand, hoehe),
+             Qt::AlignRight | Qt::AlignVCenter, links);
+  p.drawText(QRectF(m2.x() + r2 + abstand, mitte.y() - hoehe / 2, wR - abstand, hoehe),
+             Qt::AlignLeft | Qt::AlignVCenter, rechts);
+  p.drawText(QRectF(r.left(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
+             qs(f_[3].text));
+  p.drawText(QRectF(r.center().x(), r.top() + 2, r.width() / 2.0, fm.height()), Qt::AlignCenter,
+             qs(f_[4].text));
+  p.drawText(QRectF(r.left(), mitte.y() + platz + 4, r.width(), fm.height()), Qt::AlignCenter,
+             qs(f_[1].text));
+  p.drawText(QRectF(r.left(), mitte.y() + platz + 4 + fm.height(), r.width(), fm.height()),
+             Qt::AlignCenter, qs(f_[5].text));
+  // Where the labels went, for whoever checks the layout.
+  linksText_ = QRectF(m1.x() - r1 - wL, mitte.y() - hoehe / 2, wL - abstand, hoehe);
+  rechtsText_ = QRectF(m2.x() + r2 + abstand, mitte.y() - hoehe / 2, wR - abstand, hoehe);
+  kreise_ = {QRectF(m1.x() - r1, m1.y() - r1, 2 * r1, 2 * r1),
+             QRectF(m2.x() - r2, m2.y() - r2, 2 * r2, 2 * r2)};
+}
 
 KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
@@ -175,12 +190,7 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
 
   code_ = new QComboBox(this);
   for (const kanal::Code c : kCodes) code_->addItem(qs(kanal::codeName(c)));
-  sendeP_ = new QDoubleSpinBox(this);
-  sendeP_->setRange(0, 1);
-  sendeP_->setDecimals(4);
-  sendeP_->setSingleStep(0.01);
-  sendeP_->setPrefix(QStringLiteral("BSC p = "));
-  sendeP_->setKeyboardTracking(false);
+  code_->setToolTip(QStringLiteral("Die Nachricht geht durch den Kanal oben (er muss binär sein)"));
   saat_ = new QSpinBox(this);
   saat_->setRange(0, 2147483647);
   saat_->setPrefix(QStringLiteral("Saat "));
@@ -211,7 +221,6 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
   auto* sende = new QGroupBox(QStringLiteral("Übertragung der Nachricht"), this);
   auto* sendeWahl = new QHBoxLayout;
   sendeWahl->addWidget(code_);
-  sendeWahl->addWidget(sendeP_);
   sendeWahl->addWidget(saat_);
   sendeWahl->addStretch(1);
   auto* sl = new QVBoxLayout(sende);
@@ -246,7 +255,6 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
     if (uebernehmen_) uebernehmen_();
   });
   connect(code_, &QComboBox::activated, this, [this] { sendungGewaehlt(); });
-  connect(sendeP_, &QDoubleSpinBox::valueChanged, this, [this] { sendungGewaehlt(); });
   connect(saat_, &QSpinBox::valueChanged, this, [this] { sendungGewaehlt(); });
 }
 
@@ -259,7 +267,7 @@ void KanalSeite::vorgabeGewaehlt() {
 
 void KanalSeite::sendungGewaehlt() {
   if (!sendung_) return;
-  sendung_(kCodes[static_cast<std::size_t>(std::max(0, code_->currentIndex()))], sendeP_->value(),
+  sendung_(kCodes[static_cast<std::size_t>(std::max(0, code_->currentIndex()))],
            static_cast<std::uint32_t>(saat_->value()));
 }
 
@@ -312,10 +320,9 @@ bool KanalSeite::zeichnen(const grafik::Kanalseite& s) {
   kurveZeichnen(s);
 
   {
-    const QSignalBlocker a(code_), b(sendeP_), c(saat_);
+    const QSignalBlocker a(code_), c(saat_);
     code_->setCurrentIndex(
         static_cast<int>(std::find(kCodes.begin(), kCodes.end(), s.code) - kCodes.begin()));
-    sendeP_->setValue(s.p);
     saat_->setValue(static_cast<int>(std::min<std::uint32_t>(s.saat, 2147483647u)));
   }
   QString zahlen, lesen;
@@ -342,6 +349,11 @@ bool KanalSeite::zeichnen(const grafik::Kanalseite& s) {
         } else {
           lesen += t;
         }
+      }
+      if (u.lesung.gelesenGesamt > u.lesung.gelesen.size()) {
+        lesen += QStringLiteral(" … (die ersten %1 von %2 Symbolen)")
+                     .arg(u.lesung.gelesen.size())
+                     .arg(u.lesung.gelesenGesamt);
       }
       lesen += QStringLiteral("</p><p>") + qs(u.lesung.zusammenfassung).toHtmlEscaped() +
                QStringLiteral("</p>");

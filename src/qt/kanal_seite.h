@@ -2,12 +2,15 @@
 // typed matrix with one message per bad row), its information figures as two overlapping
 // areas, the capacity with its achieving input beside the closed form, the chart of C
 // against the preset's parameter with the current point, "Als Liste übernehmen", and the
-// message of the page "Nachricht" sent through BSC(p) with a code and read back with every
-// wrong symbol marked. It paints the lab model's page; every choice goes to the lab session.
+// message of the page "Nachricht" sent through that channel (when binary) with a code and read back
+// with every wrong symbol marked. It paints the lab model's page; every choice goes to the lab
+// session.
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +21,7 @@ class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -25,7 +29,30 @@ class QTextBrowser;
 
 namespace el::qt {
 
-class Informationsdiagramm;
+// The information diagram: H(X) and H(Y) as two circles of area in proportion to their
+// values, overlapping by I(X;Y) in proportion to the smaller one; H(X|Y), I(X;Y) and
+// H(Y|X) named in their regions where they fit, the values of H(X|Y) and H(Y|X) beside the
+// circles (their room kept free first), H(X), H(Y) above the circles and I(X;Y), H(X,Y)
+// below.
+class Informationsdiagramm final : public QWidget {
+ public:
+  explicit Informationsdiagramm(QWidget* parent);
+  void setzen(std::vector<kanal::Flaeche> f);
+  void malen(QPainter& p, const QRect& r) const;
+  // The rectangles of the last painting: the value labels of H(X|Y) and H(Y|X), and the
+  // bounding boxes of the two circles.
+  QRectF linksText() const { return linksText_; }
+  QRectF rechtsText() const { return rechtsText_; }
+  std::array<QRectF, 2> kreise() const { return kreise_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::vector<kanal::Flaeche> f_;
+  mutable QRectF linksText_, rechtsText_;
+  mutable std::array<QRectF, 2> kreise_;
+};
 
 class KanalSeite final : public QWidget {
   Q_OBJECT
@@ -40,9 +67,7 @@ class KanalSeite final : public QWidget {
   void beiVorgabe(std::function<void(kanal::Art, int, double)> f) { vorgabe_ = std::move(f); }
   void beiMatrix(std::function<void(const std::string&)> f) { matrix_ = std::move(f); }
   void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
-  void beiSendung(std::function<void(kanal::Code, double, std::uint32_t)> f) {
-    sendung_ = std::move(f);
-  }
+  void beiSendung(std::function<void(kanal::Code, std::uint32_t)> f) { sendung_ = std::move(f); }
   // The diagram and the chart side by side at twice the screen's resolution.
   QImage bild() const;
 
@@ -57,7 +82,6 @@ class KanalSeite final : public QWidget {
   Informationsdiagramm* diagramm() const { return diagramm_; }
   QLabel* kapazitaet() const { return kapazitaet_; }
   QComboBox* code() const { return code_; }
-  QDoubleSpinBox* sendeP() const { return sendeP_; }
   QSpinBox* saat() const { return saat_; }
   QLabel* kennzahlen() const { return kennzahlen_; }
   QTextBrowser* gelesen() const { return gelesen_; }
@@ -83,14 +107,13 @@ class KanalSeite final : public QWidget {
   QLabel* kapazitaet_ = nullptr;
   QPushButton* uebernehmenKnopf_ = nullptr;
   QComboBox* code_ = nullptr;
-  QDoubleSpinBox* sendeP_ = nullptr;
   QSpinBox* saat_ = nullptr;
   QLabel* kennzahlen_ = nullptr;
   QTextBrowser* gelesen_ = nullptr;
   std::function<void(kanal::Art, int, double)> vorgabe_;
   std::function<void(const std::string&)> matrix_;
   std::function<void()> uebernehmen_;
-  std::function<void(kanal::Code, double, std::uint32_t)> sendung_;
+  std::function<void(kanal::Code, std::uint32_t)> sendung_;
 };
 
 }  // namespace el::qt

@@ -97,9 +97,11 @@ inline constexpr std::array kBefehle = {
            "enter the capacity-achieving input of the current channel as the current list "
            "(\"Als Liste \u00FCbernehmen\" on the page Kanal)",
            Antwort::Nichts, "", "at most 16 lines entered"},
-    Befehl{"sende", "sende CODE P SAAT",
-           "send the message of the page Nachricht through BSC(P) on the page Kanal with the "
-           "seed SAAT; CODE is ohne, wiederholung3, wiederholung5, wiederholung7, "
+    Befehl{"sende", "sende CODE [P] SAAT",
+           "send the message of the page Nachricht through the page's channel on the page "
+           "Kanal with the seed SAAT (a binary channel: BSC, BEC, Z or a 2 x 2 matrix; "
+           "erasures are decoded as erasures); with P, BSC(P) becomes the channel first, as "
+           "kanal bsc P does; CODE is ohne, wiederholung3, wiederholung5, wiederholung7, "
            "wiederholung9 or hamming74",
            Antwort::Nichts, "", "linear in the message's digits"},
     Befehl{"uebertrage", "uebertrage CODE P SAAT BITS",

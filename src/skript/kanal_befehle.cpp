@@ -134,11 +134,14 @@ KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sit
 }
 
 KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
-  constexpr const char* kAufruf = "usage: sende ohne|wiederholungN|hamming74 P SAAT";
+  constexpr const char* kAufruf = "usage: sende ohne|wiederholungN|hamming74 [P] SAAT";
   const std::string_view codeWort = wort(rest);
-  const std::string_view pw = wort(rest);
-  const std::string_view saatWort = wort(rest);
-  if (saatWort.empty() || !rest.empty()) return abgelehnt(kAufruf);
+  const std::string_view zweites = wort(rest);
+  const std::string_view drittes = wort(rest);
+  if (zweites.empty() || !rest.empty()) return abgelehnt(kAufruf);
+  // Two words: through the page's channel; three: P first, BSC(P) becomes the channel.
+  const std::string_view pw = drittes.empty() ? std::string_view() : zweites;
+  const std::string_view saatWort = drittes.empty() ? zweites : drittes;
   kanal::Code code;
   constexpr std::string_view kWiederholung = "wiederholung";
   if (codeWort == "ohne") {
@@ -152,11 +155,15 @@ KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
   } else {
     return abgelehnt(kAufruf);
   }
-  const std::optional<double> p = wahrscheinlichkeit(pw);
-  if (!p) return abgelehnt("P is no number between 0 and 1");
+  std::optional<double> p;
+  if (!pw.empty()) {
+    p = wahrscheinlichkeit(pw);
+    if (!p) return abgelehnt("P is no number between 0 and 1");
+  }
   const std::optional<std::uint64_t> saat = ganz(saatWort, 0xFFFF'FFFFu);
   if (!saat) return abgelehnt("SAAT is no whole number from 0 to 4294967295");
-  if (const grafik::Ablehnung a = labor_.sendung(code, *p, static_cast<std::uint32_t>(*saat))) {
+  const auto s = static_cast<std::uint32_t>(*saat);
+  if (const grafik::Ablehnung a = p ? labor_.sendung(code, *p, s) : labor_.sendung(code, s)) {
     return abgelehnt(*a);
   }
   return {Json(), std::nullopt};

@@ -1,8 +1,9 @@
 // The driver's commands of the page "Kanal": `kanal bsc P`, `kanal bec E`, `kanal z P`,
 // `kanal symmetrisch Q P`, `kanal matrix "ROWS"` set the current channel and answer its
 // capacity and information figures; `kanal` alone answers them again for the current list;
-// `uebertrage CODE P SAAT "BITS"` sends bits through BSC(P); `sende CODE P SAAT` chooses
-// the transmission of the page's message and `kanalliste` enters the capacity-achieving
+// `uebertrage CODE P SAAT "BITS"` sends bits through BSC(P); `sende CODE [P] SAAT` chooses
+// the transmission of the page's message through the page's channel (with P: BSC(P) becomes
+// that channel) and `kanalliste` enters the capacity-achieving
 // input as the current list ("Als Liste übernehmen"). The current channel is the lab
 // session's, so the window and the driver share it.
 #pragma once

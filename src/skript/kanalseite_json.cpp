@@ -40,6 +40,8 @@ Json sendungJson(const kanal::Uebertragungsbild& s) {
   j["hinweis"] = text(s.hinweis);
   j["gesendet"] = s.u.gesendet.size();
   j["kippungen"] = s.u.kippungen;
+  j["loeschungen"] = s.u.loeschungen;
+  j["geraten"] = s.u.geraten;
   j["korrigiert"] = s.u.korrigiert;
   j["restfehler"] = s.u.restfehler;
   j["fuellbits"] = text(s.fuellText);
@@ -52,6 +54,7 @@ Json sendungJson(const kanal::Uebertragungsbild& s) {
     g.push_back({{"text", x.text}, {"falsch", x.falsch}, {"ausser_tritt", x.ausserTritt}});
   }
   j["gelesen"] = std::move(g);
+  j["gelesen_gesamt"] = s.lesung.gelesenGesamt;
   j["zusammenfassung"] = text(s.lesung.zusammenfassung);
   return j;
 }
@@ -68,7 +71,7 @@ Json kanalseiteJson(const grafik::Kanalseite& k) {
                      : k.code.art == kanal::Code::Art::Hamming74
                          ? "hamming74"
                          : "wiederholung" + std::to_string(k.code.n);
-  j["sende"] = {{"code", code}, {"p", k.p}, {"saat", k.saat}};
+  j["sende"] = {{"code", code}, {"saat", k.saat}};
   j["sendung"] = k.sendung ? sendungJson(*k.sendung) : Json(nullptr);
   return j;
 }

@@ -134,7 +134,7 @@ TEST_P(KanalAbgelehnt, SaysWhyAndKeepsTheChannel) {
   EXPECT_EQ(l.k().kanal, vorher.kanal);
   EXPECT_EQ(l.k().bild, vorher.bild);
   EXPECT_EQ(l.k().code, vorher.code);
-  EXPECT_EQ(l.k().p, vorher.p);
+  EXPECT_EQ(l.k().saat, vorher.saat);
   EXPECT_EQ(l.eingaben, 0);
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -132,10 +133,72 @@ class KanalseiteTest : public QObject {
     m.g().befehl([&] { return m.anschluss.labor().nachricht("abcabcabcabc"); });
     m.k().code()->setCurrentIndex(0);
     emit m.k().code()->activated(0);
-    m.k().sendeP()->setValue(0.3);
+    // No channel yet: the page says so instead of sending through one of its own.
+    QVERIFY(m.k().kennzahlen()->text().contains(QStringLiteral("Noch kein Kanal")));
+    m.vorgabe(0, 0.3);
     QVERIFY(m.k().kennzahlen()->text().contains(QStringLiteral("gekippte Bits")));
     QVERIFY(m.k().gelesen()->toPlainText().contains(QStringLiteral("Symbolen falsch")));
-    QCOMPARE(m.anschluss.labor().modell().kanal.p, 0.3);
+    // One C on the page: the code rate is held against the channel's capacity shown above.
+    QVERIFY(m.k().kennzahlen()->text().contains(QStringLiteral("C = 0.1187")));
+    QVERIFY(m.k().kapazitaet()->text().startsWith(QStringLiteral("C = 0.1187")));
+    // A channel of three inputs cannot carry bits.
+    m.vorgabe(3, 0.1);
+    m.k().q()->setValue(3);
+    QVERIFY(m.k().kennzahlen()->text().contains(QStringLiteral("braucht einen bin")));
+    QVERIFY(m.k().gelesen()->toPlainText().isEmpty());
+  }
+
+  // The values of H(X|Y) and H(Y|X) beside the circles stay clear of them and inside the
+  // diagram, at the page's size and at the diagram's smallest, for channels that give
+  // large and small overlaps.
+  void informationLabelsClearOfTheCircles() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kZwei));
+    QVERIFY(m.oeffnen());
+    struct Fall {
+      int art;
+      double p;
+    };
+    for (const Fall fall : {Fall{0, 0.11}, Fall{0, 0}, Fall{0, 0.5}, Fall{1, 0.3}, Fall{2, 0.5}}) {
+      m.vorgabe(fall.art, fall.p);
+      for (const QSize groesse : {m.k().diagramm()->size(), m.k().diagramm()->minimumSize()}) {
+        const QString fallName = QStringLiteral("preset %1, p %2, %3 x %4")
+                                     .arg(fall.art)
+                                     .arg(fall.p)
+                                     .arg(groesse.width())
+                                     .arg(groesse.height());
+        QImage bild(groesse, QImage::Format_ARGB32);
+        QPainter p(&bild);
+        p.setFont(m.k().diagramm()->font());
+        m.k().diagramm()->malen(p, QRect(QPoint(0, 0), groesse));
+        p.end();
+        const QRectF links = m.k().diagramm()->linksText();
+        const QRectF rechts = m.k().diagramm()->rechtsText();
+        const auto kreise = m.k().diagramm()->kreise();
+        const QRectF flaeche(QPointF(0, 0), QSizeF(groesse));
+        QVERIFY2(links.right() <= kreise[0].left(), qPrintable(fallName));
+        QVERIFY2(rechts.left() >= kreise[1].right(), qPrintable(fallName));
+        QVERIFY2(flaeche.contains(links) && flaeche.contains(rechts), qPrintable(fallName));
+        const QFontMetrics fm(m.k().diagramm()->font());
+        QVERIFY2(links.width() >= fm.horizontalAdvance(QStringLiteral("H(X|Y)")),
+                 qPrintable(fallName));
+      }
+    }
+  }
+
+  // The matrix box shows the matrix of the chosen preset, so that it can be edited from there.
+  void matrixBoxShowsThePreset() {
+    MitKanal m;
+    QVERIFY(m.f.zeigen());
+    QVERIFY(m.annehmen(kZwei));
+    QVERIFY(m.oeffnen());
+    m.vorgabe(2, 0.25);
+    QCOMPARE(m.k().matrixEingabe()->toPlainText().remove(QLatin1Char('\r')),
+             QStringLiteral("1\t0\n0.25\t0.75"));
+    m.vorgabe(1, 0.5);
+    QCOMPARE(m.k().matrixEingabe()->toPlainText().remove(QLatin1Char('\r')),
+             QStringLiteral("0.5\t0\t0.5\n0\t0.5\t0.5"));
   }
 
   // In a dark palette the chart's texts and curve, the diagram's outline and the messages

@@ -1,5 +1,6 @@
-// Capacity by Blahut–Arimoto against known values, against the closed forms of the
-// presets over their whole parameter range, and the information figures of an input.
+// Capacity by Blahut–Arimoto and by the exact way for two inputs against known values,
+// against the closed forms of the presets over their whole parameter range (and near its
+// hard ends), and the information figures of an input.
 #include "kanal/kapazitaet.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,18 @@ struct BekannteKapazitaet {
 
 class Kapazitaet : public ::testing::TestWithParam<BekannteKapazitaet> {};
 
+void pruefen(const BekannteKapazitaet& z, const kanal::Kapazitaet& r);
+
+// Both ways: the iteration for every channel, and what the page uses (exact for two
+// inputs).
 TEST_P(Kapazitaet, BlahutArimotoReachesTheKnownValue) {
-  const BekannteKapazitaet& z = GetParam();
-  const kanal::Kapazitaet r = kanal::blahutArimoto(z.k);
+  for (const auto weg : {&kanal::blahutArimoto, &kanal::kapazitaet}) {
+    SCOPED_TRACE(weg == &kanal::blahutArimoto ? "Blahut-Arimoto" : "kapazitaet");
+    pruefen(GetParam(), weg(GetParam().k));
+  }
+}
+
+void pruefen(const BekannteKapazitaet& z, const kanal::Kapazitaet& r) {
   EXPECT_TRUE(r.konvergiert);
   // The stop rule bounds the error by 1E-09 bits.
   EXPECT_NEAR(r.c, z.c, 2e-9);
@@ -86,11 +96,48 @@ TEST_P(GeschlosseneForm, AgreesWithBlahutArimotoOverTheRange) {
   for (int i = 0; i <= 20; ++i) {
     const double p = i / 20.0;
     const kanal::Kanal k = GetParam().bauen(p);
-    const kanal::Kapazitaet r = kanal::blahutArimoto(k);
-    ASSERT_TRUE(r.konvergiert) << "p = " << p;
-    EXPECT_NEAR(r.c, *kanal::geschlossen(k), 2e-9) << "p = " << p;
+    for (const kanal::Kapazitaet& r : {kanal::blahutArimoto(k), kanal::kapazitaet(k)}) {
+      ASSERT_TRUE(r.konvergiert) << "p = " << p;
+      EXPECT_NEAR(r.c, *kanal::geschlossen(k), 2e-9) << "p = " << p;
+    }
   }
 }
+
+// Channels of two inputs where the iteration creeps (Z near p = 1 needs 10^5 steps and
+// more, and missed 1E-09 after 10^6): the exact way reaches the closed form within
+// rounding in a bounded number of halvings.
+struct Schwer {
+  std::string name;
+  kanal::Kanal k;
+  double c;
+};
+
+class SchwerZweiEingaenge : public ::testing::TestWithParam<Schwer> {};
+
+TEST_P(SchwerZweiEingaenge, ExactToTheClosedForm) {
+  const kanal::Kapazitaet r = kanal::kapazitaet(GetParam().k);
+  EXPECT_TRUE(r.exakt);
+  EXPECT_TRUE(r.konvergiert);
+  EXPECT_NEAR(r.c, GetParam().c, 1e-12);
+  EXPECT_LE(r.iterationen, 1100);
+  EXPECT_NEAR(r.eingabe[0] + r.eingabe[1], 1, 1e-15);
+}
+
+double zKapazitaet(double p) {
+  return *kanal::geschlossen(kanal::z(p));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, SchwerZweiEingaenge,
+    ::testing::Values(
+        Schwer{"Z 0.9999", kanal::z(0.9999), zKapazitaet(0.9999)},
+        Schwer{"Z 0.999999", kanal::z(0.999999), zKapazitaet(0.999999)},
+        Schwer{"Z 1 minus 1e-12", kanal::z(1 - 1e-12), zKapazitaet(1 - 1e-12)},
+        // Z(0.999999) mirrored: the inputs swapped, and the outputs.
+        Schwer{"mirrored Z as matrix", matrix({{1e-6, 1 - 1e-6}, {0, 1}}), zKapazitaet(1 - 1e-6)},
+        Schwer{"BEC 0.999999", kanal::bec(0.999999), 1 - 0.999999},
+        Schwer{"BSC 0.4999999", kanal::bsc(0.4999999), *kanal::geschlossen(kanal::bsc(0.4999999))}),
+    test::NachName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Kanal, GeschlosseneForm,

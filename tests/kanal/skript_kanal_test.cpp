@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"sende repetition 4", "sende wiederholung4 0.1 1",
                   "N is no odd length from 3 to 9"},
         Ablehnung{"sende unknown code", "sende golay 0.1 1",
-                  "usage: sende ohne|wiederholungN|hamming74 P SAAT"},
+                  "usage: sende ohne|wiederholungN|hamming74 [P] SAAT"},
+        Ablehnung{"sende without SAAT", "sende ohne",
+                  "usage: sende ohne|wiederholungN|hamming74 [P] SAAT"},
+        Ablehnung{"sende SAAT text", "sende ohne eins",
+                  "SAAT is no whole number from 0 to 4294967295"},
         Ablehnung{"sende P", "sende ohne -0.5 1", "P is no number between 0 and 1"},
         Ablehnung{"kanalliste before Beenden", "kanalliste", "menu Grafik is hidden"}),
     test::NachName{});
@@ -155,8 +159,8 @@ TEST(SkriptKanal, TransmissionAnswerIsStoredAndRepeatable) {
 }
 
 // The channel lives in the lab session: `grafik` shows on the page Kanal the channel
-// `kanal` set, `sende` chooses the page's transmission, and `kanalliste` enters the
-// achieving input as the list.
+// `kanal` set, `sende` sends the message through it (the older form with P through BSC(P),
+// which then is the channel shown), and `kanalliste` enters the achieving input as the list.
 TEST(SkriptKanal, ChannelSharedWithThePageKanal) {
   const auto [out, status] = test::skript(
       "click Nutzen\n"
@@ -165,25 +169,108 @@ TEST(SkriptKanal, ChannelSharedWithThePageKanal) {
       "click Label4\n"
       "click Huffmann\n"
       "nachricht \"abcab\"\n"
-      "kanal z 0.5\n"
       "sende wiederholung3 0 9\n"
       "seite Kanal\n"
+      "grafik\n"
+      "kanal z 0.5\n"
+      "sende wiederholung5 9\n"
       "grafik\n"
       "kanalliste\n"
       "kanal\n");
   EXPECT_EQ(status, 0) << out;
   const std::vector<json> z = test::antworten(out);
-  ASSERT_EQ(z.size(), 4u) << out;  // nachricht, kanal, grafik, kanal
-  const json& k = z[2]["seiten"]["Kanal"];
-  EXPECT_EQ(k["kanal"]["name"], z[1]["name"]);
-  EXPECT_EQ(k["kanal"]["kapazitaet"], z[1]["kapazitaet"]);
-  EXPECT_EQ(k["sende"]["code"], "wiederholung3");
-  EXPECT_EQ(k["sendung"]["gesendet"], 3 * 8);  // "abcab": 1+2+2+1+2 digits, each sent 3 times
-  EXPECT_EQ(k["sendung"]["restfehler"], 0);
+  ASSERT_EQ(z.size(), 5u) << out;  // nachricht, grafik, kanal, grafik, kanal
+  const json& bsc = z[1]["seiten"]["Kanal"];
+  EXPECT_EQ(bsc["kanal"]["name"], "BSC(p = 0)");
+  EXPECT_EQ(bsc["sende"]["code"], "wiederholung3");
+  EXPECT_EQ(bsc["sendung"]["gesendet"], 3 * 8);  // "abcab": 1+2+2+1+2 digits, each sent 3 times
+  EXPECT_EQ(bsc["sendung"]["restfehler"], 0);
+  EXPECT_EQ(bsc["sendung"]["coderate"], "Coderate R = 0.3333 < C = 1.000");
+  const json& k = z[3]["seiten"]["Kanal"];
+  EXPECT_EQ(k["kanal"]["name"], z[2]["name"]);
+  EXPECT_EQ(k["kanal"]["kapazitaet"], z[2]["kapazitaet"]);
+  EXPECT_EQ(k["sende"]["code"], "wiederholung5");
+  EXPECT_EQ(k["sendung"]["gesendet"], 5 * 8);
+  // One C on the page: the channel's, Z(0.5) with ld(5/4).
+  EXPECT_EQ(k["sendung"]["coderate"], "Coderate R = 0.2000 < C = 0.3219");
   EXPECT_TRUE(k["uebernehmen"]);
   // The list is now the achieving input (0.6, 0.4) and so the channel's input.
-  EXPECT_TRUE(z[3]["eingabe_aus_liste"]);
-  EXPECT_NEAR(z[3]["info"]["I"].get<double>(), std::log2(1.25), 1e-6);
+  EXPECT_TRUE(z[4]["eingabe_aus_liste"]);
+  EXPECT_NEAR(z[4]["info"]["I"].get<double>(), std::log2(1.25), 1e-6);
+}
+
+const std::string kMitNachricht =
+    "click Nutzen\n"
+    "type Wertändern \"a\\t.5\\r\\nb\\t.25\\r\\nc\\t1\\r\\n\"\n"
+    "click Übernehmen\n"
+    "click Label4\n"
+    "click Huffmann\n"
+    "nachricht \"abcabcabcabcabcabcabcabcabcabcabcabcabcabcabcabc\"\n"
+    "seite Kanal\n";
+
+// Through BEC the bits arrive erased, never flipped; the code fills them where it can, and a
+// decoded bit is wrong only where it had to be guessed.
+TEST(SkriptKanal, SentThroughBecErasuresDecodedAsErasures) {
+  const auto [out, status] = test::skript(kMitNachricht +
+                                          "kanal bec 0.3\n"
+                                          "sende hamming74 4\n"
+                                          "grafik\n");
+  EXPECT_EQ(status, 0) << out;
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 3u) << out;
+  const json& s = z[2]["seiten"]["Kanal"]["sendung"];
+  EXPECT_TRUE(s["hinweis"].is_null());
+  EXPECT_EQ(s["kippungen"], 0);
+  EXPECT_GT(s["loeschungen"].get<int>(), 0);
+  EXPECT_LE(s["restfehler"].get<int>(), s["geraten"].get<int>());
+  std::vector<std::string> namen;
+  for (const json& k : s["kennzahlen"]) namen.push_back(k["name"]);
+  EXPECT_EQ(namen, (std::vector<std::string>{
+                       "gekippte Bits", "ausgel\u00F6schte Bits", "korrigierte Bits",
+                       "geratene Bits (nicht aufl\u00F6sbar)", "falsch decodierte Bl\u00F6cke",
+                       "Restfehler (Bits)", "falsche Symbole"}));
+  EXPECT_EQ(s["coderate"], "Coderate R = 0.5714 < C = 0.7000");
+}
+
+// A channel that is not binary carries no bits: the page says so and sends nothing.
+TEST(SkriptKanal, TransmissionNeedsABinaryChannel) {
+  const auto [out, status] = test::skript(kMitNachricht +
+                                          "grafik\n"
+                                          "kanal symmetrisch 3 0.1\n"
+                                          "grafik\n");
+  EXPECT_EQ(status, 0) << out;
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 4u) << out;
+  EXPECT_EQ(z[1]["seiten"]["Kanal"]["sendung"]["hinweis"],
+            "Noch kein Kanal: oben einen w\u00E4hlen.");
+  const json& s = z[3]["seiten"]["Kanal"]["sendung"];
+  EXPECT_EQ(s["hinweis"],
+            "Die \u00DCbertragung braucht einen bin\u00E4ren Kanal (BSC, BEC, Z-Kanal oder eine "
+            "2 \u00D7 2-Matrix); symmetrischer Kanal(q = 3, p = 0.1) ist keiner.");
+  EXPECT_EQ(s["gesendet"], 0);
+}
+
+// -0 is 0: in the name and in the matrix.
+TEST(SkriptKanal, MinusZeroIsWrittenZero) {
+  const auto [out, status] = test::skript(
+      "click Nutzen\n"
+      "type Wertändern \"a\\t.5\\r\\nb\\t1\\r\\n\"\n"
+      "click Übernehmen\n"
+      "click Label4\n"
+      "kanal bsc -0\n"
+      "kanal bec -0.0\n"
+      "kanal matrix \"-0\\t1\\r\\n1\\t-0\"\n"
+      "seite Kanal\n"
+      "grafik\n");
+  EXPECT_EQ(status, 0) << out;
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 4u) << out;
+  EXPECT_EQ(z[0]["name"], "BSC(p = 0)");
+  EXPECT_EQ(z[1]["name"], "BEC(\u03B5 = 0)");
+  EXPECT_EQ(z[3]["seiten"]["Kanal"]["kanal"]["matrix"].dump(), "[[0.0,1.0],[1.0,0.0]]");
+  for (const json& j : {z[0], z[1], z[2], z[3]["seiten"]["Kanal"]}) {
+    EXPECT_EQ(j.dump().find("-0"), std::string::npos) << j.dump();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +139,127 @@ TEST(Bsc, CertainChannels) {
   const std::string bits(1000, '0');
   EXPECT_EQ(kanal::bscKippen(bits, 0.3, 11), kanal::bscKippen(bits, 0.3, 11));
   EXPECT_NE(kanal::bscKippen(bits, 0.3, 11), kanal::bscKippen(bits, 0.3, 12));
+}
+
+// Which channels carry bits: two inputs, and two outputs or BEC's three.
+struct Binaerfall {
+  std::string name;
+  kanal::Kanal k;
+  std::optional<kanal::Binaerkanal> erwartet;
+};
+
+class Binaer : public ::testing::TestWithParam<Binaerfall> {};
+
+TEST_P(Binaer, FlipAndErasureProbabilities) {
+  EXPECT_EQ(kanal::binaer(GetParam().k), GetParam().erwartet);
+}
+
+kanal::Kanal matrix(std::vector<std::vector<double>> p) {
+  return {kanal::Art::Matrix, 0, 2, std::move(p)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, Binaer,
+    ::testing::Values(
+        Binaerfall{"bsc", kanal::bsc(0.25), kanal::Binaerkanal{{0.25, 0.25}, {0, 0}}},
+        Binaerfall{"bec", kanal::bec(0.5), kanal::Binaerkanal{{0, 0}, {0.5, 0.5}}},
+        Binaerfall{"z", kanal::z(0.75), kanal::Binaerkanal{{0, 0.75}, {0, 0}}},
+        Binaerfall{"symmetric q 2", kanal::symmetrisch(2, 0.5),
+                   kanal::Binaerkanal{{0.5, 0.5}, {0, 0}}},
+        Binaerfall{"matrix 2 x 2", matrix({{0.5, 0.5}, {0.25, 0.75}}),
+                   kanal::Binaerkanal{{0.5, 0.25}, {0, 0}}},
+        Binaerfall{"symmetric q 3", kanal::symmetrisch(3, 0.1), std::nullopt},
+        Binaerfall{"matrix 2 x 3", matrix({{0.5, 0.25, 0.25}, {0, 0, 1}}), std::nullopt},
+        Binaerfall{"matrix 3 x 2", matrix({{1, 0}, {0, 1}, {0.5, 0.5}}), std::nullopt}),
+    test::NachName{});
+
+TEST(Kanalsenden, BscIsTheOldMapping) {
+  const std::string bits(64, '0');
+  EXPECT_EQ(kanal::senden(bits, kanal::bscKanal(0.25), 7), kanal::bscKippen(bits, 0.25, 7));
+}
+
+TEST(Kanalsenden, CertainChannelsActOnEveryBit) {
+  EXPECT_EQ(kanal::senden("0110", *kanal::binaer(kanal::bec(1)), 3), "????");
+  EXPECT_EQ(kanal::senden("0110", *kanal::binaer(kanal::bec(0)), 3), "0110");
+  // Z(1): every 1 arrives as 0, every 0 as itself.
+  EXPECT_EQ(kanal::senden("0110", *kanal::binaer(kanal::z(1)), 3), "0000");
+}
+
+// Over BEC(0.2) about a fifth of the bits are erased and none flipped.
+TEST(Kanalsenden, ErasureShareOfBec) {
+  const std::string bits(100000, '1');
+  const std::string r = kanal::senden(bits, *kanal::binaer(kanal::bec(0.2)), 9);
+  const auto geloescht = static_cast<double>(std::count(r.begin(), r.end(), '?'));
+  EXPECT_EQ(std::count(r.begin(), r.end(), '0'), 0);
+  EXPECT_NEAR(geloescht / 100000, 0.2, 4 * std::sqrt(0.2 * 0.8 / 100000));
+}
+
+// Erasures decoded as erasures: the word's bits that are not erased decide; where they
+// cannot, the decoder guesses 0 and counts the guess.
+struct Loeschfall {
+  std::string name;
+  kanal::Code c;
+  std::string empfangen;
+  std::string bits;
+  std::size_t korrigiert, geraten;
+};
+
+class Loeschungen : public ::testing::TestWithParam<Loeschfall> {};
+
+TEST_P(Loeschungen, DecodedAsErasures) {
+  const Loeschfall& f = GetParam();
+  const kanal::Decodierung d = kanal::decodieren(f.c, f.empfangen);
+  EXPECT_EQ(d.bits, f.bits);
+  EXPECT_EQ(d.korrigiert, f.korrigiert);
+  EXPECT_EQ(d.geraten, f.geraten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, Loeschungen,
+    ::testing::Values(
+        Loeschfall{"uncoded erasure is guessed", kanal::kOhne, "1?0", "100", 0, 1},
+        Loeschfall{"repetition one bit left decides", kanal::wiederholung(3), "??1", "1", 2, 0},
+        Loeschfall{"repetition majority of the rest", kanal::wiederholung(5), "1?0?1", "1", 3, 0},
+        Loeschfall{"repetition all erased", kanal::wiederholung(3), "???", "0", 0, 1},
+        Loeschfall{"repetition tie", kanal::wiederholung(3), "1?0", "0", 0, 1},
+        // 1011 is sent as 0110011: two erasures have one fill only.
+        Loeschfall{"hamming two erasures", kanal::kHamming74, "0?1001?", "1011", 2, 0},
+        // Positions 1, 2 and 3 hold the code word 1110000 besides 0000000: two fills fit.
+        Loeschfall{"hamming ambiguous three", kanal::kHamming74, "???0000", "0000", 0, 1},
+        Loeschfall{"hamming all erased", kanal::kHamming74, "???????", "0000", 0, 4}),
+    test::NachName{});
+
+// Every pattern of up to two erasures in every code word is filled back exactly.
+TEST(Hamming74, FillsEveryTwoErasures) {
+  for (int d = 0; d < 16; ++d) {
+    const std::string daten = datenwort(d);
+    const std::string wort = kanal::codieren(kanal::kHamming74, daten).bits;
+    for (std::size_t i = 0; i < 7; ++i) {
+      for (std::size_t j = i; j < 7; ++j) {
+        std::string w = wort;
+        w[i] = w[j] = '?';
+        const kanal::Decodierung r = kanal::decodieren(kanal::kHamming74, w, true);
+        EXPECT_EQ(r.bits, daten) << w;
+        EXPECT_EQ(r.geraten, 0u) << w;
+        EXPECT_EQ(r.korrigiert, i == j ? 1u : 2u) << w;
+      }
+    }
+  }
+}
+
+// Through BEC no decoded bit is wrong but a guessed one.
+TEST(Uebertragen, ErrorsThroughBecOnlyWhereGuessed) {
+  const kanal::Binaerkanal bec = *kanal::binaer(kanal::bec(0.4));
+  std::mt19937 gen(3);
+  std::string bits(20000, '0');
+  for (char& b : bits) b = (gen() & 1) ? '1' : '0';
+  for (const kanal::Code c : {kanal::kOhne, kanal::wiederholung(3), kanal::kHamming74}) {
+    const kanal::Uebertragung u = kanal::uebertragen(c, bits, bec, 5);
+    EXPECT_EQ(u.kippungen, 0u);
+    EXPECT_GT(u.loeschungen, 0u);
+    EXPECT_GT(u.geraten, 0u);
+    EXPECT_LE(u.restfehler, u.geraten);
+  }
 }
 
 // Over 10^6 sent bits the measured rate of what the decoder delivers lies within 4 standard

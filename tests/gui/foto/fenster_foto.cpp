@@ -12,7 +12,7 @@
 //                                              the Huffman code of its letters, read back
 // With EL_FOTO_PALETTE=dunkel in the environment, in a dark palette.
 //   entropielabor-foto --kanal OUT.png         the page "Kanal": BSC(0.11) and that message
-//                                              sent with Hamming(7,4) through BSC(0.05)
+//                                              sent through it with Hamming(7,4)
 //   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
 //                                              sample, its figures and compressors done
 #include <QApplication>
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
       el::grafik::GrafikSitzung& labor = grafik.labor();
       g.befehl([&] { return labor.kanalVorgabe(el::kanal::Art::Bsc, 2, 0.11); });
       g.befehl([&] { return labor.nachricht(kNachricht); });
-      g.befehl([&] { return labor.sendung(el::kanal::kHamming74, 0.05, 3); });
+      g.befehl([&] { return labor.sendung(el::kanal::kHamming74, 3); });
       g.resize(1000, 760);
     }
     if (art != "--austext") ziel = &g;
