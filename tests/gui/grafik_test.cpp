@@ -609,6 +609,19 @@ class GrafikTest : public QObject {
     m.g().seiten()->setCurrentIndex(1);
     QCOMPARE(m.baum().hervorgehobeneKanten(), 2);
 
+    // Regression: coming back to the tab, the list took the focus and with it chose read
+    // step 1 and drew its path.
+    m.g().seiten()->setCurrentIndex(3);
+    n.schritte()->clearSelection();
+    QCOMPARE(n.stand().leseschritt, 0);
+    m.g().seiten()->setCurrentIndex(1);
+    m.g().seiten()->setCurrentIndex(3);
+    n.schritte()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(n.stand().leseschritt, 0);
+    QVERIFY(n.schritte()->selectedItems().isEmpty());
+    m.g().seiten()->setCurrentIndex(1);
+    QCOMPARE(m.baum().hervorgehobeneKanten(), 0);
+
     m.g().seiten()->setCurrentIndex(3);
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern.substr(0, 2)));
     n.knopfDecodieren()->click();
