@@ -15,7 +15,8 @@ Rechteck inBereich(const Rechteck& r, const Rechteck& bereich) {
   return z;
 }
 
-Rechteck erstePlatzierung(const Rechteck& haupt, const Rechteck& bereich, int breite, int hoehe) {
+Rechteck erstePlatzierung(const Rechteck& haupt, const Rechteck& bereich, int breite, int hoehe,
+                          int mindestBreite) {
   if (bereich.breite <= 0 || bereich.hoehe <= 0) {
     return {haupt.rechts() + kAbstand, haupt.y, breite, hoehe};
   }
@@ -26,7 +27,7 @@ Rechteck erstePlatzierung(const Rechteck& haupt, const Rechteck& bereich, int br
     z.x = haupt.rechts() + kAbstand;
   } else if (links >= z.breite) {
     z.x = haupt.x - kAbstand - z.breite;
-  } else if (std::max(rechts, links) >= kMindestBreite) {
+  } else if (std::max(rechts, links) >= std::max(mindestBreite, kMindestBreite)) {
     // Narrowed to the larger side.
     z.breite = std::max(rechts, links);
     z.x = rechts >= links ? haupt.rechts() + kAbstand : bereich.x;

@@ -17,11 +17,13 @@ inline constexpr int kAbstand = 8;  // pixels between the two windows
 
 // The first place of a window of the wished size (frame included) beside `haupt`, the
 // main window's frame: to its right when the available area `bereich` has room there,
-// else to its left, else narrowed to the larger side if that leaves kMindestBreite, else
-// at the edge of the larger side over part of the main window. Always wholly inside
+// else to its left, else narrowed to the larger side if that leaves `mindestBreite` (what
+// the window's pages need; never less than kMindestBreite), else at the edge of the
+// larger side over part of the main window, at the wished width. Always wholly inside
 // `bereich`, shrunk to it where the wish is larger; top aligned with the main window as
 // far as the area allows.
-Rechteck erstePlatzierung(const Rechteck& haupt, const Rechteck& bereich, int breite, int hoehe);
+Rechteck erstePlatzierung(const Rechteck& haupt, const Rechteck& bereich, int breite, int hoehe,
+                          int mindestBreite = kMindestBreite);
 
 // A place the user left the window at, moved (and if need be shrunk) wholly into
 // `bereich`, for instance after the screen became smaller.

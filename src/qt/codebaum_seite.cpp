@@ -1,5 +1,6 @@
 #include "qt/codebaum_seite.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
@@ -26,7 +27,6 @@ constexpr int kSlotMax = 130;      // widest; longer labels are elided in the mi
 constexpr double kEbene = 70;      // pixels from one depth to the next (top-down)
 constexpr double kEbeneQuer = 90;  // the same, left to right
 constexpr double kRand = 24;       // margin around the drawing
-constexpr double kLesbar = 7;      // smallest text height on screen, in pixels
 constexpr double kZoomMin = 0.05, kZoomMax = 8;
 constexpr int kBildSeiteMax = 16384;  // longest side of a copied picture
 
@@ -157,16 +157,18 @@ QString CodebaumSeite::schrittSatz() const {
 bool CodebaumSeite::zeichnen(const grafik::Codebaumseite& seite) {
   if (gezeichnet_ && seite == stand_) return false;
   const bool neuerCode = !gezeichnet_ || seite.code != stand_.code;
+  // A step keeps the zoom and the place the user chose, so labels keep their size.
+  const QPointF mitte = ansicht_->mapToScene(ansicht_->viewport()->rect().center());
   stand_ = seite;
   gezeichnet_ = true;
   quer_ = stand_.code && stand_.code->quer;
+  if (neuerCode) endUmriss_.reset();
   kennzahlenZeigen();
   baumZeichnen();
   if (neuerCode) {
     aufWurzel();
-  } else if (ansicht_->zoom() > ansicht_->passenderZoom()) {
-    // A step whose forest does not fit at this zoom: all of it in the view.
-    ansicht_->einpassen();
+  } else {
+    ansicht_->centerOn(mitte);
   }
   return true;
 }
@@ -234,30 +236,47 @@ void CodebaumSeite::baumZeichnen() {
     return;
   }
 
+  // The finished tree sets the geometry of every step: its words are the longest, and the
+  // scene always holds it, so "Einpassen" fits it and a step never changes the scale.
+  const grafik::Wald ende = grafik::wald(*stand_.code, static_cast<std::size_t>(stand_.schritte));
   // Leaf slots: wide enough for the labels top-down, one text line left to right.
   if (quer_) {
     slot_ = fm.height() + 6;
     ebene_ = kEbeneQuer;
   } else {
     int breiteste = 0;
-    for (const auto& zeilen : wald->zeilen) {
-      for (const grafik::Codezeile& z : zeilen) {
-        breiteste = std::max({breiteste, fm.horizontalAdvance(qs(z.symbol)),
-                              fm.horizontalAdvance(qs(z.wort)),
-                              fm.horizontalAdvance(qs(grafik::gewichtText(z.p)))});
+    for (const grafik::Wald* w : {static_cast<const grafik::Wald*>(&*wald), &ende}) {
+      for (const auto& zeilen : w->zeilen) {
+        for (const grafik::Codezeile& z : zeilen) {
+          breiteste = std::max({breiteste, fm.horizontalAdvance(qs(z.symbol)),
+                                fm.horizontalAdvance(qs(z.wort)),
+                                fm.horizontalAdvance(qs(grafik::gewichtText(z.p)))});
+        }
       }
     }
     slot_ = std::clamp(breiteste + 12, kSlotMin, kSlotMax);
     ebene_ = kEbene;
   }
-  for (std::size_t i = 0; i < wald->baeume.size(); ++i) {
-    baumMalen(wald->baeume[i], wald->zeilen[i], wald->versatz[i], wald->teil);
+  if (!endUmriss_) {
+    waldMalen(ende);
+    endUmriss_ = szene_->itemsBoundingRect();
+    szene_->clear();
+    texte_.clear();
+    hervorgehoben_ = blaetter_ = knoten_ = 0;
   }
+  waldMalen(*wald);
   // The root of a single tree, or the middle of a forest.
   wurzel_ = wald->baeume.size() == 1 ? ort(wald->versatz[0] + wald->baeume[0].knoten[0].x, 0)
                                      : ort((wald->breite - 1) / 2.0, 0);
-  szene_->setSceneRect(szene_->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
+  szene_->setSceneRect(
+      szene_->itemsBoundingRect().united(*endUmriss_).adjusted(-kRand, -kRand, kRand, kRand));
   lesbarkeitAnpassen();
+}
+
+void CodebaumSeite::waldMalen(const grafik::Wald& w) {
+  for (std::size_t i = 0; i < w.baeume.size(); ++i) {
+    baumMalen(w.baeume[i], w.zeilen[i], w.versatz[i], w.teil);
+  }
 }
 
 void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
@@ -370,8 +389,10 @@ void CodebaumSeite::baumMalen(const grafik::Codebaum& baum,
 }
 
 void CodebaumSeite::lesbarkeitAnpassen() {
-  // Below a readable size the labels give way to the bare dots; hovering names them.
-  const bool lesbar = QFontMetrics(font()).height() * ansicht_->zoom() >= kLesbar;
+  // Smaller than the application's text the labels give way to the bare dots; hovering
+  // names them.
+  const bool lesbar = QFontMetricsF(font()).height() * ansicht_->zoom() + 0.5 >=
+                      QFontMetricsF(QApplication::font()).height();
   beschriftet_ = lesbar;
   for (QGraphicsItem* t : texte_) t->setVisible(lesbar);
 }

@@ -57,7 +57,8 @@ class CodebaumSeite final : public QWidget {
   void beiAktion(std::function<void(Aktion)> f) { aktion_ = std::move(f); }
 
   // Paints the page unless it shows the same already; true when it did. A new code opens
-  // at 100 % on the root; a step whose forest is wider than the view is fitted into it.
+  // at 100 % on the root; a step keeps the zoom and the place in view, and the scene holds
+  // the finished tree at every step, so "Einpassen" fits that.
   bool zeichnen(const grafik::Codebaumseite& seite);
   // The whole tree alone, labels included, at twice the screen's resolution (less only
   // where the picture would exceed 16384 pixels on a side).
@@ -86,6 +87,7 @@ class CodebaumSeite final : public QWidget {
 
  private:
   void baumZeichnen();
+  void waldMalen(const grafik::Wald& w);
   void baumMalen(const grafik::Codebaum& baum, const std::vector<grafik::Codezeile>& zeilen,
                  double versatz, bool teil);
   QPointF ort(double slot, int tiefe) const;
@@ -105,6 +107,7 @@ class CodebaumSeite final : public QWidget {
   double slot_ = 46;
   double ebene_ = 70;
   QPointF wurzel_;
+  std::optional<QRectF> endUmriss_;    // where the finished tree lies, once drawn for this code
   std::vector<QGraphicsItem*> texte_;  // labels that give way to dots when too small
 
   QGraphicsScene* szene_ = nullptr;

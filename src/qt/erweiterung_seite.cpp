@@ -16,6 +16,7 @@
 #include <array>
 
 #include "qt/qstring.h"
+#include "qt/tabellenbreite.h"
 
 namespace el::qt {
 
@@ -204,6 +205,7 @@ bool ErweiterungSeite::zeichnen(const grafik::Erweiterungsseite& s) {
       tabelle_->setItem(static_cast<int>(z), static_cast<int>(c), zelle);
     }
   }
+  ganzBreit(tabelle_);
   entropie_->setText(qs(s.satz));
   {
     const QSignalBlocker still(kWahl_);

@@ -24,6 +24,7 @@
 #include <climits>
 
 #include "qt/qstring.h"
+#include "qt/tabellenbreite.h"
 
 namespace el::qt {
 namespace {
@@ -58,11 +59,14 @@ void fuellen(QTableWidget* t, const std::vector<std::string>& spalten,
   }
 }
 
-// A table shows all its rows without a scroll bar of its own.
+// A table shows all its rows and columns without a scroll bar of its own.
 void ganzHoch(QTableWidget* t) {
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   int h = t->horizontalHeader()->height() + 2 * t->frameWidth();
   for (int r = 0; r < t->rowCount(); ++r) h += t->rowHeight(r);
   t->setFixedHeight(h);
+  ganzBreit(t);
 }
 
 QValueAxis* achse(const grafik::Achse& a) {

@@ -5,9 +5,12 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -26,7 +29,8 @@
 namespace el::qt {
 namespace {
 
-constexpr int kWunschBreite = 900, kWunschHoehe = 620;
+constexpr int kWunschBreite = 900, kWunschHoehe = 620;  // at least, where the screen allows
+constexpr int kRahmen = 2;  // the tab widget's frame around a page, each side
 
 grafik::Rechteck rechteck(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
@@ -49,9 +53,14 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   kanal_ = new KanalSeite(seiten_);
   const QWidget* seiten[] = {verteilung_, codebaum_,    erweiterung_,
                              nachricht_,  gedaechtnis_, kanal_};
+  // Each page in a scroll area: on a screen too small for it, it scrolls instead of
+  // being cut.
   for (const grafik::Seite s : grafik::kSeiten) {
-    seiten_->addTab(const_cast<QWidget*>(seiten[static_cast<int>(s)]),
-                    qs(std::string(grafik::seitenName(s))));
+    auto* rollen = new QScrollArea(seiten_);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(const_cast<QWidget*>(seiten[static_cast<int>(s)]));
+    seiten_->addTab(rollen, qs(std::string(grafik::seitenName(s))));
   }
   kopieren_ = new QPushButton(QStringLiteral("Bild kopieren"), this);
   kopieren_->setToolTip(
@@ -68,7 +77,7 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   auto* l = new QVBoxLayout(this);
   l->addWidget(seiten_, 1);
   l->addLayout(unten);
-  resize(kWunschBreite, kWunschHoehe);
+  resize(wunschGroesse());
 
   // Every action of a page is a command of the lab session.
   connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) {
@@ -137,6 +146,26 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
     auto* kurz = new QShortcut(k, this);
     connect(kurz, &QShortcut::activated, this, &QWidget::close);
   }
+}
+
+QSize GrafikFenster::noetigeGroesse() const {
+  // The largest page at the size its layout asks for, with the tabs, the buttons below
+  // and the margins around them.
+  QSize seite;
+  for (int i = 0; i < seiten_->count(); ++i) {
+    if (auto* r = qobject_cast<QScrollArea*>(seiten_->widget(i))) {
+      seite = seite.expandedTo(r->widget()->sizeHint());
+    }
+  }
+  const QMargins rand = layout()->contentsMargins();
+  const int tabs = seiten_->tabBar()->sizeHint().height() + 2 * kRahmen;
+  return {seite.width() + 2 * kRahmen + rand.left() + rand.right(),
+          seite.height() + tabs + layout()->spacing() + kopieren_->sizeHint().height() +
+              rand.top() + rand.bottom()};
+}
+
+QSize GrafikFenster::wunschGroesse() const {
+  return noetigeGroesse().expandedTo(QSize(kWunschBreite, kWunschHoehe));
 }
 
 GrafikFenster::~GrafikFenster() {
@@ -211,12 +240,15 @@ void GrafikFenster::oeffnen() {
     if (verlassen_) {
       ziel = grafik::inBereich(rechteck(*verlassen_), bereich);
     } else if (!platziert_) {
-      ziel =
-          grafik::erstePlatzierung(rechteck(haupt_.frameGeometry()), bereich,
-                                   kWunschBreite + rahmen.width(), kWunschHoehe + rahmen.height());
+      // At the size the pages need where the screen allows, beside the main window or,
+      // where no side has room for that, over part of it.
+      const QSize wunsch = wunschGroesse() + rahmen;
+      ziel = grafik::erstePlatzierung(rechteck(haupt_.frameGeometry()), bereich, wunsch.width(),
+                                      wunsch.height(), noetigeGroesse().width() + rahmen.width());
     }
     if (verlassen_ || !platziert_) {
-      resize(ziel.breite - rahmen.width(), ziel.hoehe - rahmen.height());
+      eigeneGroesse_ = QSize(ziel.breite - rahmen.width(), ziel.hoehe - rahmen.height());
+      resize(eigeneGroesse_);
       move(ziel.x, ziel.y);
     }
   }
@@ -285,7 +317,34 @@ void GrafikFenster::zeichnen() {
       break;
   }
   if (neu) ++neuGezeichnet_;
+  if (neu) mitSeiteWachsen();
   rechnen();
+}
+
+void GrafikFenster::mitSeiteWachsen() {
+  // A page that now asks for more room (a table filled, a longer text) widens the window
+  // as far as the screen allows, until the user sizes the window.
+  if (!platziert_ || groesseVomNutzer_ || !isVisible()) return;
+  const QScreen* schirm = screen();
+  if (schirm == nullptr) return;
+  const QSize rahmen = frameGeometry().size() - size();
+  const QSize ziel =
+      size().expandedTo(wunschGroesse()).boundedTo(schirm->availableGeometry().size() - rahmen);
+  if (ziel == size()) return;
+  eigeneGroesse_ = ziel;
+  resize(ziel);
+  const grafik::Rechteck r =
+      grafik::inBereich({x(), y(), ziel.width() + rahmen.width(), ziel.height() + rahmen.height()},
+                        rechteck(schirm->availableGeometry()));
+  move(r.x, r.y);
+}
+
+void GrafikFenster::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // Sized by the user (not by the program, nor as it is shown): the window keeps that.
+  if (platziert_ && isVisible() && e->spontaneous() && size() != eigeneGroesse_) {
+    groesseVomNutzer_ = true;
+  }
 }
 
 QImage GrafikFenster::bild() const {

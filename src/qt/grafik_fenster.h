@@ -72,9 +72,16 @@ class GrafikFenster final : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void zeichnen();
+  // The size the largest page asks for, with tabs, buttons and margins.
+  QSize noetigeGroesse() const;
+  // That, but no smaller than the usual first size.
+  QSize wunschGroesse() const;
+  // Grows the window to what the page in front needs now, inside the screen.
+  void mitSeiteWachsen();
   // Hands the lab's next due job to the worker, if it is free.
   void rechnen();
   // Runs the message's coding job, if one is due and none runs, in a worker thread.
@@ -96,7 +103,9 @@ class GrafikFenster final : public QWidget {
   AusTextDialog* ausText_ = nullptr;
   std::optional<QRect> verlassen_;  // frame where the user left the window
   bool platziert_ = false;
-  int befehle_ = 0;  // commands running, nested ones included
+  QSize eigeneGroesse_;            // the size the program gave the window last
+  bool groesseVomNutzer_ = false;  // the user has sized the window: it keeps that
+  int befehle_ = 0;                // commands running, nested ones included
   int neuGezeichnet_ = 0;
   std::thread codierer_;  // the message's coding job; one at a time
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,13 +19,32 @@ namespace {
 
 constexpr char kHandbuchName[] = "Handbuch";
 
+// The handbook's window: Esc and Ctrl+W close it, as they close the picture window. The
+// view handles the keys itself, as it receives them before any shortcut of its window.
+class Handbuch final : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const QKeyCombination taste = e->keyCombination();
+    if (taste == QKeyCombination(Qt::Key_Escape) ||
+        taste == QKeyCombination(Qt::ControlModifier, Qt::Key_W) ||
+        e->matches(QKeySequence::Close)) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(e);
+  }
+};
+
 }  // namespace
 
 QTextBrowser* handbuchZeigen(QWidget& eltern) {
   auto* browser = eltern.findChild<QTextBrowser*>(QString::fromLatin1(kHandbuchName),
                                                   Qt::FindDirectChildrenOnly);
   if (!browser) {
-    browser = new QTextBrowser(&eltern);
+    browser = new Handbuch(&eltern);
     browser->setObjectName(QString::fromLatin1(kHandbuchName));
     // A window of its own that the main window owns: closed with it, never in its way.
     browser->setWindowFlag(Qt::Window);

@@ -100,8 +100,11 @@ NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   };
   connect(decodieren_, &QPushButton::clicked, this, lesen);
   connect(ziffernEingabe_, &QLineEdit::returnPressed, this, lesen);
-  connect(schritte_, &QListWidget::currentRowChanged, this, [this](int i) {
-    if (leseschritt_) leseschritt_(i + 1);
+  // Only a step the user selects counts: taking the focus, the list makes its first row
+  // current without selecting it, and that must not choose a step.
+  connect(schritte_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> gewaehlt = schritte_->selectedItems();
+    if (leseschritt_) leseschritt_(gewaehlt.isEmpty() ? 0 : schritte_->row(gewaehlt.front()) + 1);
   });
   zeichnen(stand_);
 }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
@@ -158,10 +159,19 @@ QtWindow::QtWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(qs(kFensterTitel));
   setWindowIcon(QIcon(QStringLiteral(":/entropielabor.png")));
 
-  auto* client = new QWidget(this);
+  // The client area keeps the layout's size; on a screen too small for it, it scrolls
+  // inside the window instead of being cut (see groesseAnpassen).
+  rollen_ = new QScrollArea(this);
+  // The scroll area only carries the controls; the focus goes from one to the next.
+  rollen_->setFocusPolicy(Qt::NoFocus);
+  rollen_->setFrameShape(QFrame::NoFrame);
+  rollen_->setWidgetResizable(false);
+  rollen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* client = new QWidget(rollen_);
   client->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
   client->setFont(uiFont(9.75));
-  setCentralWidget(client);
+  rollen_->setWidget(client);
+  setCentralWidget(rollen_);
 
   for (const Steuerelement& s : steuerelemente()) {
     if (s.kind == Kind::Menu) continue;
@@ -177,9 +187,31 @@ QtWindow::QtWindow(QWidget* parent) : QMainWindow(parent) {
   tabFolgeSetzen();
   rahmen_ = new FocusFrame(client);
 
-  // Nothing moves on resizing: the window keeps the size of menu bar and client area.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(pixels(kFensterLeft), pixels(kFensterTop));
+  groesseAnpassen();
+}
+
+QWidget* QtWindow::clientArea() const {
+  return rollen_->widget();
+}
+
+void QtWindow::groesseAnpassen() {
+  // Nothing moves on resizing: where the screen has room, the window has exactly the size
+  // of menu bar and client area. Where it has not, the window fills the available area
+  // and the client area scrolls, every control at its place.
+  const QSize ganz(clientArea()->width(), menuBar()->sizeHint().height() + clientArea()->height());
+  QSize groesse = ganz;
+  if (const QScreen* schirm = screen()) {
+    const QSize rahmen = frameGeometry().size() - size();
+    groesse = ganz.boundedTo(schirm->availableGeometry().size() - rahmen);
+  }
+  if (groesse == ganz) {
+    setFixedSize(ganz);
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(ganz);
+    resize(groesse);
+  }
 }
 
 QPoint platzImBereich(const QRect& rahmen, const QRect& bereich) {
@@ -195,9 +227,13 @@ void QtWindow::showEvent(QShowEvent* e) {
   platziert_ = true;
   const QScreen* schirm = screen();
   if (!schirm) return;
+  groesseAnpassen();  // the frame is known now
   const QRect rahmen = frameGeometry();
   const QPoint ziel = platzImBereich(rahmen, schirm->availableGeometry());
   if (ziel != rahmen.topLeft()) move(pos() + (ziel - rahmen.topLeft()));
+  // Some platforms tell the frame only after the first move: once more with what it is.
+  const QRect neu = frameGeometry();
+  if (neu.topLeft() != ziel) move(pos() + (ziel - neu.topLeft()));
 }
 
 QWidget* QtWindow::makeControl(const Steuerelement& s, QWidget* parent) {
@@ -351,7 +387,7 @@ Sichtbarkeit QtWindow::sichtbarkeit() const {
 
 std::optional<Ctl> QtWindow::fokus() const {
   QWidget* w = focusWidget();
-  while (w && w->parentWidget() != centralWidget()) w = w->parentWidget();
+  while (w && w->parentWidget() != clientArea()) w = w->parentWidget();
   for (const Steuerelement& e : steuerelemente()) {
     if (w && widgets_[index(e.id)] == w) return e.id;
   }
@@ -362,6 +398,7 @@ void QtWindow::fokusSetzen(Ctl c) {
   QWidget* w = widgets_[index(c)];
   if (!w || w->isHidden()) return;
   w->setFocus(Qt::OtherFocusReason);
+  rollen_->ensureWidgetVisible(w, 0, 0);
   if (c == Ctl::Wertaendern) {
     // Ready to type on: the cursor at the end of what the input way wrote.
     auto* e = static_cast<QPlainTextEdit*>(w);

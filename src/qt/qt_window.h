@@ -13,6 +13,7 @@
 #include "view/view.h"
 
 class QAction;
+class QScrollArea;
 
 namespace el::qt {
 
@@ -49,8 +50,9 @@ class QtWindow final : public QMainWindow {
   // The action of a menu entry (for a top-level menu, its entry in the menu bar), or
   // nullptr for a control.
   QAction* action(Ctl c) const { return actions_[index(c)]; }
-  // The fixed-size client area below the menu bar.
-  QWidget* clientArea() const { return centralWidget(); }
+  // The fixed-size client area below the menu bar (inside a scroll area that shows
+  // scroll bars only where the screen is smaller than the layout).
+  QWidget* clientArea() const;
   // The mark drawn over the control that has the keyboard focus.
   FocusFrame* fokusRahmen() const { return rahmen_; }
 
@@ -75,11 +77,15 @@ class QtWindow final : public QMainWindow {
   void tabFolgeSetzen();
   bool gezeigt(Ctl c) const;
   void fokusSetzen(Ctl c);
+  // The window's size: menu bar and client area, or the screen's available area where
+  // that is smaller.
+  void groesseAnpassen();
 
   EventSink* sink_ = nullptr;
   int ereignisTiefe_ = 0;
   bool platziert_ = false;
   FocusFrame* rahmen_ = nullptr;
+  QScrollArea* rollen_ = nullptr;
   std::array<QWidget*, kAnzahlCtl> widgets_{};
   std::array<QAction*, kAnzahlCtl> actions_{};
 };

@@ -12,13 +12,14 @@ struct Fall {
   Rechteck haupt, bereich;
   int breite, hoehe;
   Rechteck soll;
+  int mindestBreite = kMindestBreite;  // what the pages need
 };
 
 class ErstePlatzierung : public testing::TestWithParam<Fall> {};
 
 TEST_P(ErstePlatzierung, BesideTheMainWindowAndInsideTheArea) {
   const Fall& f = GetParam();
-  const Rechteck r = erstePlatzierung(f.haupt, f.bereich, f.breite, f.hoehe);
+  const Rechteck r = erstePlatzierung(f.haupt, f.bereich, f.breite, f.hoehe, f.mindestBreite);
   EXPECT_EQ(r, f.soll) << r.x << "," << r.y << " " << r.breite << "x" << r.hoehe;
   EXPECT_GE(r.x, f.bereich.x);
   EXPECT_GE(r.y, f.bereich.y);
@@ -55,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
              900,
              620,
              {768, 50, 598, 620}},
+        // The reported fault: on 1600 x 1000 the window was narrowed to the 669 px right
+        // of the main window, narrower than its pages need; it rather overlaps.
+        Fall{"pages_need_more_than_the_side",
+             {0, 0, 923, 560},
+             {0, 0, 1600, 1000},
+             1100,
+             700,
+             {500, 0, 1100, 700},
+             1000},
+        Fall{"narrowed_as_far_as_the_pages_allow",
+             {0, 0, 923, 560},
+             {0, 0, 1600, 1000},
+             1100,
+             700,
+             {931, 0, 669, 700},
+             640},
         Fall{
             "lower_edge", {100, 600, 750, 560}, {0, 0, 1920, 1040}, 900, 620, {858, 420, 900, 620}},
         Fall{"larger_than_the_screen",

@@ -609,6 +609,19 @@ class GrafikTest : public QObject {
     m.g().seiten()->setCurrentIndex(1);
     QCOMPARE(m.baum().hervorgehobeneKanten(), 2);
 
+    // Regression: coming back to the tab, the list took the focus and with it chose read
+    // step 1 and drew its path.
+    m.g().seiten()->setCurrentIndex(3);
+    n.schritte()->clearSelection();
+    QCOMPARE(n.stand().leseschritt, 0);
+    m.g().seiten()->setCurrentIndex(1);
+    m.g().seiten()->setCurrentIndex(3);
+    n.schritte()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(n.stand().leseschritt, 0);
+    QVERIFY(n.schritte()->selectedItems().isEmpty());
+    m.g().seiten()->setCurrentIndex(1);
+    QCOMPARE(m.baum().hervorgehobeneKanten(), 0);
+
     m.g().seiten()->setCurrentIndex(3);
     n.ziffernEingabe()->setText(QString::fromStdString(ziffern.substr(0, 2)));
     n.knopfDecodieren()->click();
@@ -668,19 +681,46 @@ class GrafikTest : public QObject {
     QCOMPARE(punkte, 256);
   }
 
-  // Regression: replaying at 100 %, the forest of single symbols ran wider than the view.
-  void schrittWaldImBlick() {
+  // Regression: every step fitted the forest into the view, so the replay of a Huffman
+  // code of 9 symbols showed bare dots, and "100 %" helped only until the next step. A step
+  // keeps the zoom; "Einpassen" fits the finished tree, which then stays in view.
+  void schrittBehaeltZoom() {
     MitGrafik m;
     QVERIFY(m.f.zeigen());
-    QVERIFY(m.annehmen(gleichverteilt(16, "0.0625")));
+    QVERIFY(
+        m.annehmen("Anfang\t0.3\r\nBuchstabe\t0.2\r\nC\t0.12\r\nD\t0.1\r\n"
+                   "Ende\t0.08\r\nF\t0.07\r\nG\t0.06\r\nH\t0.04\r\nI\t0.03\r\n"));
     QVERIFY(m.oeffnen(1));
+    m.g().resize(1400, 900);
     QVERIFY(m.f.klick(Ctl::Huffmann));
     qt::TreeView* a = m.baum().ansicht();
-    while (m.baum().schritt() > 0) QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
-    const QRect ganz = a->mapFromScene(a->sceneRect()).boundingRect();
-    QVERIFY2(
-        a->viewport()->rect().adjusted(-1, -1, 1, 1).contains(ganz),
-        qPrintable(QStringLiteral("%1 wide in %2").arg(ganz.width()).arg(a->viewport()->width())));
+    const auto jederSchritt = [&](double zoom) {
+      while (m.baum().schritt() > 0) {
+        QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
+        if (a->zoom() != zoom || !m.baum().beschriftet()) return m.baum().schritt();
+      }
+      while (m.baum().schritt() < m.baum().schrittAnzahl()) {
+        QTest::mouseClick(m.baum().knopfVor(), Qt::LeftButton);
+        if (a->zoom() != zoom || !m.baum().beschriftet()) return m.baum().schritt();
+      }
+      return -1;
+    };
+    QCOMPARE(a->zoom(), 1.0);
+    QCOMPARE(jederSchritt(1.0), -1);
+    a->zoomen(1.25);
+    QCOMPARE(jederSchritt(1.25), -1);
+    // Fitted, the tree is smaller than the text around it: dots at every step, no labels
+    // too small to read.
+    QTest::mouseClick(m.baum().knopfEinpassen(), Qt::LeftButton);
+    const double eingepasst = a->zoom();
+    QVERIFY2(eingepasst < 1, qPrintable(QString::number(eingepasst)));
+    while (m.baum().schritt() > 0) {
+      QTest::mouseClick(m.baum().knopfZurueck(), Qt::LeftButton);
+      QCOMPARE(a->zoom(), eingepasst);
+      QVERIFY(!m.baum().beschriftet());
+    }
+    // At the start the forest, wider than the finished tree, is reached by scrolling.
+    QVERIFY(a->sceneRect().contains(a->scene()->itemsBoundingRect()));
     QVERIFY(!m.baum().schrittSatz().isEmpty());  // step 0 tells how it starts
   }
 

@@ -31,7 +31,10 @@ class StartzustandTest : public QObject {
     QVERIFY(f.zeigen());
     // The client area sits right below the menu bar and keeps its size.
     QCOMPARE(f.window.clientArea()->size(), QSize(740, 507));
-    QCOMPARE(f.window.clientArea()->y(), f.window.menuBar()->height());
+    QCOMPARE(f.window.clientArea()->mapTo(&f.window, QPoint()),
+             QPoint(0, f.window.menuBar()->height()));
+    // With room on the screen, no scroll bars: the window is menu bar and client area.
+    QCOMPARE(f.window.size(), QSize(740, 507 + f.window.menuBar()->height()));
     f.window.resize(1200, 900);
     QCoreApplication::processEvents();
     QCOMPARE(f.window.clientArea()->size(), QSize(740, 507));

@@ -184,6 +184,20 @@ class VeroeffentlichungTest : public QObject {
     QVERIFY(ueber.contains(QString::fromLatin1(qVersion())));
   }
 
+  // Regression: the handbook window ignored Esc and Ctrl+W.
+  void handbuchSchliessen() {
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      QtFenster f;
+      QVERIFY(f.zeigen());
+      QTextBrowser* handbuch = qt::handbuchZeigen(f.window);
+      QVERIFY(QTest::qWaitForWindowActive(handbuch));
+      QTest::keySequence(handbuch, taste);
+      QVERIFY2(!handbuch->isVisible(), qPrintable(taste.toString()));
+      QVERIFY(f.window.isVisible());
+    }
+  }
+
   void strgQBeendet() {
     QtFenster f;
     QVERIFY(f.zeigen());

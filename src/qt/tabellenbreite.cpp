@@ -1,0 +1,34 @@
+#include "qt/tabellenbreite.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace el::qt {
+
+void ganzBreit(QTableWidget* t) {
+  int breite = 2 * t->frameWidth();
+  const QHeaderView* kopf = t->horizontalHeader();
+  const QFontMetrics fm(t->font());
+  // A cell's text and the item view's margins around it.
+  const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 2;
+  for (int c = 0; c < t->columnCount(); ++c) {
+    if (t->isColumnHidden(c)) continue;
+    int spalte = kopf->sectionSizeHint(c);
+    for (int r = 0; r < t->rowCount(); ++r) {
+      if (const QTableWidgetItem* i = t->item(r, c)) {
+        spalte = std::max(spalte, fm.horizontalAdvance(i->text()) + rand);
+      }
+    }
+    breite += spalte;
+  }
+  if (t->verticalHeader()->isVisible()) breite += t->verticalHeader()->sizeHint().width();
+  if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+    breite += t->verticalScrollBar()->sizeHint().width();
+  }
+  t->setMinimumWidth(breite);
+}
+
+}  // namespace el::qt
