@@ -111,7 +111,8 @@ inline constexpr std::array kBefehle = {
            "the dialog \"Aus Text\"; ACTION is probe NAME, text TEXT, datei PATH, symbol KIND, "
            "option NAME an|aus, abbrechen or uebernehmen: choose a sample (NAME a JSON string) or "
            "eigener, type TEXT, "
-           "count the file PATH (a JSON string; a regular file or FIFO), choose what a symbol "
+           "count the file PATH (a JSON string; a regular file or FIFO: read until its writer "
+           "closes it, empty when no writer comes within 1 s), choose what a symbol "
            "is (zeichen, paare, woerter), set the switch klein, buchstaben or leerzeichen, stop "
            "a file being read, enter the table; grafik prints the dialog under \"austext\"",
            Antwort::Nichts, "",
