@@ -202,6 +202,14 @@ std::string zahlen(std::size_t bytes) {
   return t;
 }
 
+// Letters a to z drawn evenly: many distinct long N-grams, the hard case for counting them.
+std::string zufallsbuchstaben(std::size_t bytes) {
+  std::mt19937 z(13);
+  std::string t(bytes, 'a');
+  for (char& c : t) c = static_cast<char>('a' + z() % 26);
+  return t;
+}
+
 constexpr std::size_t MB = 1'000'000;
 
 void Befehl(benchmark::State& state, Sitzung (*erzeugen)(std::size_t)) {
@@ -310,6 +318,26 @@ Sitzung uebertrage(std::size_t bits) {
   return {"", "uebertrage wiederholung5 0.05 1 " + json(zufallsZiffern(bits)) + "\n"};
 }
 
+Sitzung gedaechtnis8(std::size_t bytes) {
+  return {"", "gedaechtnis 8 buchstaben " + json(zufallsbuchstaben(bytes)) + "\n"};
+}
+Sitzung naeherung5(std::size_t bytes) {
+  return {"", "naeherung 5 1000000 1 buchstaben " + json(zufallsbuchstaben(bytes)) + "\n"};
+}
+// Memory counts what C++ allocates; the compressors' own tables (malloc in their libraries)
+// are not in Speicher_MB: measure the driver's peak resident size for them.
+Sitzung kompression(std::size_t bytes) {
+  return {"", "kompression " + json(zufallsbuchstaben(bytes)) + "\n"};
+}
+// The page Gedächtnis in front, its source the text of "Aus Text": `grafik` runs its jobs
+// (the N-grams, then the three compressors) and prints the page.
+Sitzung grafikGedaechtnis(std::size_t bytes) {
+  return {"austext text " + json(zufallsbuchstaben(bytes)) +
+              "\nseite Ged\xC3\xA4"
+              "chtnis\n",
+          "grafik\n"};
+}
+
 EL_ZEILE(click_Uebernehmen_256_Symbole_je_40KB, uebernehmen, Arg(0));
 EL_ZEILE(click_Label4_256_Symbole_je_40KB, beenden, Arg(0));
 EL_ZEILE(click_Huffmann_256_Symbole_je_40KB, huffmann, Arg(0));
@@ -330,6 +358,10 @@ EL_ZEILE(uebertrage_wiederholung5_Bits, uebertrage, Arg(10'000'000));
 EL_ZEILE(grafik_Kanal_nach_sende_wiederholung9_Bytes, grafikNachSende, Arg(2'700'000));
 // The argument is 10^6 (1 - p): Z(0.999999) and Z(0.9999).
 EL_ZEILE(kanal_z_1_minus_Millionstel, kanalZ, Arg(1)->Arg(100));
+EL_ZEILE(gedaechtnis_8_Zufallsbuchstaben_Bytes, gedaechtnis8, Arg(16 * MB));
+EL_ZEILE(naeherung_5_1000000_Zufallsbuchstaben_Bytes, naeherung5, Arg(16 * MB));
+EL_ZEILE(kompression_Zufallsbuchstaben_Bytes, kompression, Arg(16 * MB));
+EL_ZEILE(grafik_Gedaechtnis_AusText_Zufallsbuchstaben_Bytes, grafikGedaechtnis, Arg(16 * MB));
 
 }  // namespace
 }  // namespace el

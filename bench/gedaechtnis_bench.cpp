@@ -1,7 +1,7 @@
 // From a text of 10 MB to F_0 ... F_8: the symbols fed in pieces of 1 MiB (as the window
-// reads a file), the N-gram tables for N = 1 to 8, and the entropies. Target: under 2 s.
-// The text is drawn from the German sample by its own model of order 2 (many distinct
-// long N-grams: the hard case for the tables) and of order 4 (nearer to real prose).
+// reads a file), their suffixes sorted and the N-grams for N = 1 to 8 counted from them,
+// and the entropies. Target: under 2 s. The text is drawn from the German sample by its
+// own model of order 2 (many distinct long N-grams) and of order 4 (nearer to real prose).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -31,6 +31,7 @@ el_layering_probe(grafik window/hauptfenster.h verboten)
 el_layering_probe(nachricht measures/bericht.h verboten)
 el_layering_probe(vontext state/sitzung.h verboten)
 el_layering_probe(erweiterung window/headless_view.h verboten)
+el_layering_probe(gedaechtnis window/headless_view.h verboten)
 # Text counting needs no window: entering its lines is the window's business.
 el_layering_probe(vontext view/view.h verboten)
 el_layering_probe(kanal window/hauptfenster.h verboten)

@@ -3,8 +3,8 @@
 // and the N-gram counts of that sequence. Fed in pieces of any size, so a long text can be
 // read in a worker and stopped between pieces. It computes no entropy itself.
 //
-// Cost: linear in the text; memory grows with the distinct N-grams (ngramme.h), plus the
-// symbols as text when kept for the compressors.
+// Cost: reading is linear in the text, counting O(n N) at its end; 9 bytes per symbol
+// (ngramme.h), plus the symbols as text when kept for the compressors.
 #pragma once
 
 #include <atomic>
@@ -31,7 +31,9 @@ class Auswertung {
   Auswertung& operator=(const Auswertung&) = delete;
 
   void einlesen(std::string_view stueck);
-  // The text has ended (the last word, a cut UTF-8 sequence).
+  // A text of about this many bytes follows (a hint for the room of its symbols).
+  void vorsehen(std::size_t bytes) { zaehler_.vorsehen(bytes); }
+  // The text has ended (the last word, a cut UTF-8 sequence); the N-grams are counted now.
   void abschliessen();
 
   const vontext::Art& art() const { return art_; }

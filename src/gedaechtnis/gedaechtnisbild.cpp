@@ -5,14 +5,13 @@
 #include <map>
 #include <memory>
 
-#include "coding/codierung.h"
+#include "coding/aufbau.h"
 #include "input/annahme.h"
 #include "state/sitzung.h"
 #include "text/zahltext.h"
 #include "vontext/proben.h"
 #include "vontext/voreinstellungen.h"
 #include "vontext/zeichen.h"
-#include "window/headless_view.h"
 
 namespace el::gedaechtnis {
 namespace {
@@ -53,13 +52,13 @@ double abstand(const std::map<std::string, double>& a, const std::map<std::strin
 }
 
 // The mean code length of the lab's binary Huffman code on the table of single symbols
-// (folded into "Rest" beyond 256 symbols), computed in a state of its own.
+// (folded into "Rest" beyond 256 symbols): the table is accepted into a state of its own
+// and the code built on its list, as the command Huffman does, without applying it.
 double huffmanLaenge(const vontext::Haeufigkeiten& h) {
-  HeadlessView ansicht;
   auto s = std::make_unique<Sitzung>();
   annehmen(*s, vontext::zeilenAusTabelle(h));
-  Huffmann_Click(*s, ansicht);
-  return s->CodeAufwand;
+  const codierung::Liste l = codierung::listeVon(*s);
+  return codierung::mittlereLaenge(codierung::aufbauen(codierung::Codeart::Huffmann, l), l);
 }
 
 std::string nText(int n) {

@@ -1,7 +1,9 @@
 #include "gedaechtnis/naeherung.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace el::gedaechtnis {
@@ -20,102 +22,125 @@ std::uint64_t gleichverteilt(std::mt19937& g, std::uint64_t n) {
 
 namespace {
 
-// The successors of every context of one order: for context c, the symbols
-// folge[anfang[c] .. anfang[c+1]) with their running count sums.
-struct Nachfolger {
-  std::vector<std::uint64_t> anfang;
-  std::vector<std::uint32_t> folge;
-  std::vector<std::uint64_t> summe;  // running sum within the context, ending at its total
+// The runs of sorted suffixes that share their first c symbols: a bit per suffix, set
+// where a run begins, with the number of set bits before every block of 512, so the run
+// around any suffix is found by a rank and two selects.
+class Laeufe {
+ public:
+  Laeufe(std::span<const std::uint8_t> gemeinsam, int c) : n_(gemeinsam.size()) {
+    bits_.assign((n_ + 63) / 64, 0);
+    for (std::size_t k = 0; k < n_; ++k) {
+      if (k == 0 || gemeinsam[k] < c) bits_[k >> 6] |= std::uint64_t{1} << (k & 63);
+    }
+    std::uint64_t summe = 0;
+    for (std::size_t w = 0; w < bits_.size(); ++w) {
+      if (w % kWorte == 0) vorher_.push_back(summe);
+      summe += static_cast<std::uint64_t>(std::popcount(bits_[w]));
+    }
+    gesamt_ = summe;
+  }
 
-  std::span<const std::uint32_t> symbole(std::uint32_t c) const {
-    if (c + std::size_t{1} >= anfang.size()) return {};
-    return std::span(folge).subspan(anfang[c], anfang[c + 1] - anfang[c]);
+  // The run that holds sorted position r: [anfang, ende).
+  std::pair<std::size_t, std::size_t> lauf(std::size_t r) const {
+    const std::uint64_t k = rang(r);  // runs begun up to r, at least 1
+    return {waehlen(k - 1), k < gesamt_ ? waehlen(k) : n_};
   }
-  std::uint32_t ziehen(std::mt19937& g, std::uint32_t c) const {
-    const std::size_t a = anfang[c], e = anfang[c + 1];
-    const std::uint64_t gesamt = summe[e - 1];
-    const std::uint64_t x = gleichverteilt(g, gesamt);
-    // The first successor whose running sum exceeds x.
-    const auto it = std::upper_bound(summe.begin() + static_cast<std::ptrdiff_t>(a),
-                                     summe.begin() + static_cast<std::ptrdiff_t>(e), x);
-    return folge[static_cast<std::size_t>(it - summe.begin())];
+
+ private:
+  static constexpr std::size_t kWorte = 8;
+
+  // Set bits in [0, r].
+  std::uint64_t rang(std::size_t r) const {
+    const std::size_t w = r >> 6;
+    std::uint64_t k = vorher_[w / kWorte];
+    for (std::size_t i = w / kWorte * kWorte; i < w; ++i) {
+      k += static_cast<std::uint64_t>(std::popcount(bits_[i]));
+    }
+    const std::uint64_t maske =
+        (r & 63) == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << ((r & 63) + 1)) - 1;
+    return k + static_cast<std::uint64_t>(std::popcount(bits_[w] & maske));
   }
+
+  // The position of set bit number k (from 0).
+  std::size_t waehlen(std::uint64_t k) const {
+    // The last block with at most k set bits before it.
+    const auto it = std::upper_bound(vorher_.begin(), vorher_.end(), k);
+    std::size_t w = static_cast<std::size_t>(it - vorher_.begin() - 1) * kWorte;
+    k -= vorher_[w / kWorte];
+    for (;; ++w) {
+      const auto p = static_cast<std::uint64_t>(std::popcount(bits_[w]));
+      if (k < p) break;
+      k -= p;
+    }
+    std::uint64_t wort = bits_[w];
+    for (; k > 0; --k) wort &= wort - 1;
+    return w * 64 + static_cast<std::size_t>(std::countr_zero(wort));
+  }
+
+  std::size_t n_;
+  std::uint64_t gesamt_ = 0;
+  std::vector<std::uint64_t> bits_;
+  std::vector<std::uint64_t> vorher_;
 };
-
-// From the table of order k: contexts are the (k-1)-grams, in id order, and within a
-// context the successors in symbol id order, so the model does not depend on the layout
-// of the hash table.
-Nachfolger nachfolger(const Ngrammzaehler& z, int k) {
-  std::vector<Ngramm> alle = z.tabelle(k).alle();
-  std::sort(alle.begin(), alle.end(), [](const Ngramm& a, const Ngramm& b) {
-    return a.vorn != b.vorn ? a.vorn < b.vorn : a.letztes < b.letztes;
-  });
-  const std::size_t kontexte = k == 2 ? z.einzeln().size() : z.tabelle(k - 1).verschieden();
-  Nachfolger m;
-  m.anfang.assign(kontexte + 1, 0);
-  for (const Ngramm& x : alle) ++m.anfang[x.vorn + std::size_t{1}];
-  for (std::size_t c = 0; c < kontexte; ++c) m.anfang[c + 1] += m.anfang[c];
-  m.folge.reserve(alle.size());
-  m.summe.reserve(alle.size());
-  std::uint64_t laufend = 0;
-  std::uint32_t kontext = Ngrammtabelle::kKeine;
-  for (const Ngramm& x : alle) {
-    if (x.vorn != kontext) laufend = 0;
-    kontext = x.vorn;
-    laufend += x.anzahl;
-    m.folge.push_back(x.letztes);
-    m.summe.push_back(laufend);
-  }
-  return m;
-}
 
 }  // namespace
 
 std::string naeherung(const Auswertung& a, int ordnung, std::uint64_t laenge, std::uint32_t saat) {
   const Ngrammzaehler& z = a.zaehler();
   const std::vector<std::uint64_t>& einzeln = z.einzeln();
-  if (z.laenge() == 0 || einzeln.empty()) return {};
+  if (z.laenge() == 0 || einzeln.empty() || !z.abgeschlossen()) return {};
   ordnung = std::clamp(ordnung, 0, z.hoechstesN());
   laenge = std::min(laenge, kLaengsteNaeherung);
 
-  // The order-1 model: every symbol with its count, in id order.
-  Nachfolger eins;
-  eins.anfang = {0, einzeln.size()};
-  std::uint64_t laufend = 0;
-  for (std::uint32_t s = 0; s < einzeln.size(); ++s) {
-    laufend += einzeln[s];
-    eins.folge.push_back(s);
-    eins.summe.push_back(laufend);
+  const std::span<const std::int32_t> sa = z.suffixe();
+  const std::size_t n = sa.size();
+  std::vector<std::int32_t> rang;  // sorted position of the suffix at each text position
+  std::vector<Laeufe> laeufe;      // by context length, from 1
+  if (ordnung >= 2) {
+    rang.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+      rang[static_cast<std::size_t>(sa[k])] = static_cast<std::int32_t>(k);
+    for (int c = 1; c < ordnung; ++c) laeufe.emplace_back(z.gemeinsam(), c);
   }
-  std::vector<Nachfolger> modelle(static_cast<std::size_t>(std::max(ordnung, 1)) + 1);
-  for (int k = 2; k <= ordnung; ++k) modelle[static_cast<std::size_t>(k)] = nachfolger(z, k);
 
   std::mt19937 g(saat);
   std::vector<std::uint32_t> folge;
   folge.reserve(static_cast<std::size_t>(laenge));
+  // The last `bekannt` symbols drawn stand in the text at position `stelle`: each draw
+  // takes its symbol from a place in the text, after the context it found there.
+  std::size_t stelle = 0, bekannt = 0;
   for (std::uint64_t i = 0; i < laenge; ++i) {
     std::uint32_t s = 0;
     if (ordnung == 0) {
       s = static_cast<std::uint32_t>(gleichverteilt(g, einzeln.size()));
-    } else {
-      int m = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(ordnung), i + 1));
-      for (;; --m) {
-        if (m == 1) {
-          s = eins.ziehen(g, 0);
-          break;
-        }
-        // The id of the context: the last m-1 symbols, chained through the tables.
-        const std::size_t start = folge.size() - static_cast<std::size_t>(m - 1);
-        std::uint32_t c = folge[start];
-        for (int j = 2; j <= m - 1 && c != Ngrammtabelle::kKeine; ++j) {
-          c = z.tabelle(j).finden(Ngrammtabelle::schluessel(c, folge[start + j - 1]));
-        }
-        const Nachfolger& mod = modelle[static_cast<std::size_t>(m)];
-        if (c != Ngrammtabelle::kKeine && !mod.symbole(c).empty()) {
-          s = mod.ziehen(g, c);
-          break;
-        }
+      folge.push_back(s);
+      continue;
+    }
+    int m = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(ordnung), i + 1));
+    for (;; --m) {
+      if (m == 1) {
+        // Order 1: all suffixes, sorted by their first symbol.
+        const auto p = static_cast<std::size_t>(sa[gleichverteilt(g, n)]);
+        s = z.symbol(p);
+        stelle = p;
+        bekannt = 1;
+        break;
       }
+      const auto c = static_cast<std::size_t>(m - 1);
+      // A context longer than what is known to stand in the text does not occur with a
+      // successor: its front was a shorter context that had none at the last draw.
+      if (c > bekannt) continue;
+      const std::size_t t = stelle + bekannt - c;
+      const auto [anfang, ende] = laeufe[c - 1].lauf(static_cast<std::size_t>(rang[t]));
+      // The context at the very end of the text has no successor; it sorts first.
+      const std::size_t ohne = n - static_cast<std::size_t>(sa[anfang]) == c ? 1 : 0;
+      const std::size_t mit = ende - anfang - ohne;
+      if (mit == 0) continue;
+      const auto p = static_cast<std::size_t>(sa[anfang + ohne + gleichverteilt(g, mit)]);
+      s = z.symbol(p + c);
+      stelle = p;
+      bekannt = c + 1;
+      break;
     }
     folge.push_back(s);
   }

@@ -12,8 +12,13 @@
 // standard), and numbers become indices by a mapping of our own (the standard
 // distributions differ between libraries).
 //
-// Cost: building the model reads the N-gram tables up to k once; each symbol drawn costs
-// up to k table lookups and a binary search.
+// The model is the counter's sorted suffixes themselves: the suffixes that begin with a
+// context form one run, sorted by the symbol that follows, so drawing a number below the
+// run's length and taking the symbol after the context in that suffix draws by the
+// successors' frequencies.
+//
+// Cost: O(n k) to set up (the rank of every suffix, 4 bytes per symbol, and a bit per
+// suffix and context length); each symbol drawn costs a few lookups, at most k.
 #pragma once
 
 #include <cstdint>

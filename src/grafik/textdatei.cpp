@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <vector>
 
@@ -55,10 +56,14 @@ Leseausgang textdateiLesen(const std::string& pfad, const std::string& name, Les
   }
   if (S_ISREG(st.st_mode)) s.groesse = static_cast<std::uint64_t>(st.st_size);
   std::vector<char> puffer(kStueckGroesse);
+  // Whether a writer has had the FIFO open: until one comes, reads return 0.
+  bool schreiberKam = false;
+  const auto anfang = std::chrono::steady_clock::now();
   for (;;) {
     if (s.stopp) return {Leseende::Abgebrochen, {}};
     const ssize_t n = ::read(d.fd, puffer.data(), puffer.size());
     if (n > 0) {
+      schreiberKam = true;
       s.gelesen += static_cast<std::uint64_t>(n);
       if (!stueck(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) {
         return {Leseende::Angehalten, {}};
@@ -69,6 +74,11 @@ Leseausgang textdateiLesen(const std::string& pfad, const std::string& name, Les
       // A FIFO that no writer opened yet also reads as its end; wait for one to come
       // (poll reports nothing until then) unless data or the hang-up of a writer did.
       if (!S_ISFIFO(st.st_mode)) return {Leseende::Fertig, {}};
+      // A writer that never comes leaves the FIFO empty, as if it had opened and closed.
+      if (!schreiberKam && std::chrono::steady_clock::now() - anfang >=
+                               std::chrono::milliseconds(kSchreiberWarteMs)) {
+        return {Leseende::Fertig, {}};
+      }
       pollfd p{d.fd, POLLIN, 0};
       const int r = ::poll(&p, 1, kWarteScheibeMs);
       if (r < 0 && errno != EINTR) return {Leseende::Fehler, meldung(name, grund(errno))};
@@ -81,6 +91,7 @@ Leseausgang textdateiLesen(const std::string& pfad, const std::string& name, Les
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
       return {Leseende::Fehler, meldung(name, grund(errno))};
     }
+    schreiberKam = true;  // an empty FIFO with a writer waits for its data
     pollfd p{d.fd, POLLIN, 0};
     if (::poll(&p, 1, kWarteScheibeMs) < 0 && errno != EINTR) {
       return {Leseende::Fehler, meldung(name, grund(errno))};

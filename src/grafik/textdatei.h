@@ -3,6 +3,8 @@
 // directories and sockets are refused before anything is read), and no read that can wait
 // without end: the descriptor is non-blocking and waits are polled in short slices that
 // look at the stop flag, so a FIFO whose writer stays silent is left within one slice.
+// A FIFO that no writer opens within kSchreiberWarteMs reads as empty (read to its end):
+// a script or a user who named the wrong FIFO gets an answer instead of a wait.
 #pragma once
 
 #include <atomic>
@@ -35,6 +37,8 @@ struct Leseausgang {
 // How long one wait lasts before the stop flag is looked at again.
 inline constexpr int kWarteScheibeMs = 50;
 inline constexpr std::size_t kStueckGroesse = 1 << 20;
+// How long a FIFO waits for its first writer.
+inline constexpr int kSchreiberWarteMs = 1000;
 
 // Reads the file at pfad piece by piece; stueck gets each piece and returns whether to go
 // on. name is the file's name as the messages show it.

@@ -113,7 +113,8 @@ inline constexpr std::array kBefehle = {
            "the dialog \"Aus Text\"; ACTION is probe NAME, text TEXT, datei PATH, symbol KIND, "
            "option NAME an|aus, abbrechen or uebernehmen: choose a sample (NAME a JSON string) or "
            "eigener, type TEXT, "
-           "count the file PATH (a JSON string; a regular file or FIFO), choose what a symbol "
+           "count the file PATH (a JSON string; a regular file or FIFO: read until its writer "
+           "closes it, empty when no writer comes within 1 s), choose what a symbol "
            "is (zeichen, paare, woerter), set the switch klein, buchstaben or leerzeichen, stop "
            "a file being read, enter the table; grafik prints the dialog under \"austext\"",
            Antwort::Nichts, "",
@@ -123,11 +124,14 @@ inline constexpr std::array kBefehle = {
            "the N-gram entropies H, F = H_n - H_(n-1) and H/n of TEXT for n = 0 to NMAX (0 to "
            "8); OPTION as for vontext",
            Antwort::Objekt, "gedaechtnis",
-           "one table of N-grams a step: NMAX passes over the line"},
+           "the line's suffixes sorted once (linear), then one pass over them counts the "
+           "N-grams of every N up to NMAX; 9 bytes per symbol"},
     Befehl{"naeherung", "naeherung ORDNUNG LAENGE SAAT OPTION TEXT",
            "LAENGE (up to 1000000) symbols drawn from the order-ORDNUNG model of TEXT (0 to 5; "
            "1 or 2 for woerter) with the seed SAAT",
-           Antwort::Objekt, "naeherung", "the model linear in the line, the draw linear in LAENGE"},
+           Antwort::Objekt, "naeherung",
+           "the model is the line's sorted suffixes (linear, 14 bytes per symbol), each symbol "
+           "drawn in a few lookups: linear in LAENGE"},
     Befehl{"kompression", "kompression TEXT",
            "the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per character",
            Antwort::Objekt, "kompression", "the three compressors' time and memory on the line"},

@@ -76,6 +76,7 @@ Befehlsantwort entropieBefehl(std::string_view rest) {
   if (!text) return fehler("TEXT is not one JSON string literal");
   const int n = static_cast<int>(*nmax);
   Auswertung a(*art, false, std::max(n, 1));
+  a.vorsehen(text->size());
   a.einlesen(*text);
   a.abschliessen();
   if (a.zaehler().laenge() == 0) return fehler("TEXT holds no symbol of that kind");
@@ -125,6 +126,7 @@ Befehlsantwort naeherungBefehl(std::string_view rest) {
   if (!text) return fehler("TEXT is not one JSON string literal");
   const int k = static_cast<int>(*ordnung);
   Auswertung a(*art, false, std::max(k, 1));
+  a.vorsehen(text->size());
   a.einlesen(*text);
   a.abschliessen();
   if (a.zaehler().laenge() == 0) return fehler("TEXT holds no symbol of that kind");

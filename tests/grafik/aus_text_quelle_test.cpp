@@ -324,5 +324,25 @@ TEST_F(Quelle, FifoIsReadToItsEnd) {
   EXPECT_EQ(q.modell().summe, "2 Symbole, 3 gezählt aus fifo");
 }
 
+// A FIFO that nobody opens for writing reads as empty after a second, as a file that
+// ended at once: the read does not hang a script or a worker.
+TEST_F(Quelle, FifoWithoutWriterReadsEmptyWithinASecond) {
+  const std::string pfad = (ordner_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+  AusTextQuelle q;
+  q.dateiLesen(pfad);
+  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  ASSERT_TRUE(a);
+  auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
+  const bool fertig = lauf.wait_for(std::chrono::milliseconds(kSchreiberWarteMs + 1000)) ==
+                      std::future_status::ready;
+  if (!fertig) q.abbrechen();  // leave no reader behind
+  ASSERT_TRUE(fertig);
+  q.fertig(a->nummer(), lauf.get());
+  EXPECT_EQ(kurz(q.modell()), "");
+  EXPECT_EQ(q.modell().summe.find("abgebrochen"), std::string::npos) << q.modell().summe;
+  EXPECT_TRUE(q.modell().bedienbar);
+}
+
 }  // namespace
 }  // namespace el::grafik
