@@ -18,6 +18,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "skript/skript.h"
 
@@ -282,6 +283,28 @@ Sitzung nachricht(std::size_t bytes) {
 Sitzung decodiere(std::size_t bytes) {
   return {deutscheListe(), "decodiere " + json(zufallsZiffern(bytes)) + "\n"};
 }
+// Symbols "a" to "a" x 255 and "a" x 1000 coded by Huffmann; the message "a" x M is cut
+// into pieces of 1000 characters, each tried against every shorter symbol on the way.
+Sitzung nachrichtLangeA(std::size_t m) {
+  std::vector<std::string> symbole;
+  for (std::size_t k = 1; k <= 255; ++k) symbole.emplace_back(k, 'a');
+  symbole.emplace_back(1000, 'a');
+  return {liste(symbole, "click Huffmann\n"), "nachricht " + json(std::string(m, 'a')) + "\n"};
+}
+// 26 letters, equally likely, and a message of random letters: about 4.7 digits each.
+Sitzung nachrichtBuchstaben(std::size_t bytes) {
+  std::vector<std::string> symbole;
+  for (char c = 'a'; c <= 'z'; ++c) symbole.emplace_back(1, c);
+  std::mt19937 z(5);
+  std::string t(bytes, 'a');
+  for (char& c : t) c = static_cast<char>('a' + z() % 26);
+  return {liste(symbole, "click Huffmann\n"), "nachricht " + json(t) + "\n"};
+}
+// A read step chosen after 16 MB of digits were read back: the page must not read them
+// again for it.
+Sitzung leseschritt(std::size_t bytes) {
+  return {deutscheListe() + "decodiere " + json(zufallsZiffern(bytes)) + "\n", "leseschritt 5\n"};
+}
 Sitzung paare(std::size_t bytes) {
   return {"", "vontext paare " + json(cjk(bytes)) + "\n"};
 }
@@ -350,6 +373,9 @@ EL_ZEILE(erweiterung_8_2_Symbole_je_N_Zeichen, erweiterung8, Arg(10'000)->Arg(10
 EL_ZEILE(nachricht_quadratisch_M, quadratisch, Arg(10'000)->Arg(100'000));
 EL_ZEILE(nachricht_Prosa_Bytes, nachricht, Arg(10 * MB));
 EL_ZEILE(decodiere_Ziffern, decodiere, Arg(10 * MB));
+EL_ZEILE(nachricht_a_bis_a255_und_a1000_M, nachrichtLangeA, Arg(16 * MB));
+EL_ZEILE(nachricht_26_Buchstaben_Bytes, nachrichtBuchstaben, Arg(4 * MB)->Arg(16 * MB));
+EL_ZEILE(leseschritt_nach_decodiere_Ziffern, leseschritt, Arg(16 * MB));
 EL_ZEILE(vontext_paare_CJK_Bytes, paare, Arg(6 * MB)->Arg(60 * MB));
 EL_ZEILE(vontext_woerter_Zahlen_Bytes, woerter, Arg(6 * MB)->Arg(60 * MB));
 EL_ZEILE(vontext_zeichen_Prosa_Bytes, zeichen, Arg(60 * MB));

@@ -71,7 +71,7 @@ void GrafikSitzung::abgleichen() {
 }
 
 void GrafikSitzung::codierenPlanen() {
-  auto fuer = std::make_pair(nachricht_, cache_->bild.code);
+  CodierFall fuer{nachrichtStand_, cache_->bild.code};
   if (geplant_ == fuer) return;
   ++codierNummer_;
   codierFaellig_.reset();
@@ -106,6 +106,30 @@ void GrafikSitzung::sofortAusfuehren() {
     nachrichtFertig(a->nummer(), a->ausfuehren());
   }
   ausText_.sofortAusfuehren();
+}
+
+const nachricht::Nachrichtbild* GrafikSitzung::codiert() {
+  abgleichen();
+  return codiertFuer_ && codiertFuer_ == geplant_ ? &codiert_ : nullptr;
+}
+
+const nachricht::Lesebild& GrafikSitzung::gelesen() {
+  abgleichen();
+  static const nachricht::Lesebild kLeer;
+  if (!cache_->bild.code) return kLeer;
+  return lesebildFuer(nachricht::wortliste(sitzung_, cache_->bild.code->zweige));
+}
+
+const nachricht::Lesebild& GrafikSitzung::lesebildFuer(const nachricht::Wortliste& liste) {
+  if (!lesung_ || lesung_->stand != gelesenStand_ || lesung_->liste != liste) {
+    lesung_.reset();  // the last read's memory first
+    Lesung l;
+    l.stand = gelesenStand_;
+    l.liste = liste;
+    if (!gelesen_.empty()) l.bild = nachricht::lesebild(liste, gelesen_);
+    lesung_ = std::move(l);
+  }
+  return lesung_->bild;
 }
 
 Ablehnung GrafikSitzung::erreichbar() const {
@@ -160,13 +184,18 @@ Ablehnung GrafikSitzung::schritt(long long n) {
 
 Ablehnung GrafikSitzung::nachricht(std::string text) {
   if (Ablehnung a = mitCode()) return a;
+  if (text == nachricht_) return std::nullopt;  // the same message stays coded
   nachricht_ = std::move(text);
+  ++nachrichtStand_;
   return std::nullopt;
 }
 
 Ablehnung GrafikSitzung::decodieren(std::string ziffern) {
   if (Ablehnung a = mitCode()) return a;
-  gelesen_ = std::move(ziffern);
+  if (ziffern != gelesen_) {
+    gelesen_ = std::move(ziffern);
+    ++gelesenStand_;
+  }
   leseschritt_ = 0;
   return std::nullopt;
 }
@@ -174,8 +203,7 @@ Ablehnung GrafikSitzung::decodieren(std::string ziffern) {
 Ablehnung GrafikSitzung::leseschritt(long long n) {
   if (Ablehnung a = mitCode()) return a;
   const nachricht::Wortliste liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige);
-  const std::size_t schritte =
-      gelesen_.empty() ? 0 : nachricht::lesebild(liste, gelesen_).schritte.size();
+  const std::size_t schritte = lesebildFuer(liste).schritte.size();
   if (schritte == 0) return "no digits read";
   if (n < 0 || n > static_cast<long long>(schritte)) {
     return "N out of range 0 to " + std::to_string(schritte);
@@ -315,20 +343,23 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   const int schritte = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
   schritt_ = std::clamp(schritt_, 0, schritte);
 
-  nachricht::Lesebild lese;
+  static const nachricht::Lesebild kNichtsGelesen;
+  const nachricht::Lesebild* lese = &kNichtsGelesen;
   std::optional<nachricht::Wortliste> liste;
   if (cache_->bild.code) {
     liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige);
-    if (!gelesen_.empty()) lese = nachricht::lesebild(*liste, gelesen_);
+    lese = &lesebildFuer(*liste);
   }
-  leseschritt_ = std::clamp(leseschritt_, 0, static_cast<int>(lese.schritte.size()));
+  leseschritt_ = std::clamp(leseschritt_, 0, static_cast<int>(lese->schritte.size()));
   const std::string pfad =
-      leseschritt_ > 0 ? lese.schritte[static_cast<std::size_t>(leseschritt_ - 1)].pfad : "";
+      leseschritt_ > 0 ? liste->worte[static_cast<std::size_t>(
+                             lese->schritte[static_cast<std::size_t>(leseschritt_ - 1)].position)]
+                       : "";
   m.codebaum = codebaumseite(cache_->bild.code, schritt_, pfad);
   // While a new coding runs, the last result of the same code stays shown.
   const bool gleicherCode = codiertFuer_ && codiertFuer_->second == cache_->bild.code;
   m.nachricht = nachrichtseite(liste, nachricht_, gleicherCode ? &codiert_ : nullptr, gelesen_,
-                               lese, leseschritt_);
+                               *lese, leseschritt_);
   m.nachricht.codiert = codiertFuer_ == geplant_;
   m.kanal = {};
   if (seite_ == Seite::Kanal || mitErweiterung) kanalseiteFuellen(m.kanal, liste);

@@ -116,6 +116,11 @@ class GrafikSitzung {
   void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
   // Runs every due job (the message's and those of "Aus Text") in this thread.
   void sofortAusfuehren();
+  // The message coded with the current code, once its job has run; nullptr before.
+  const nachricht::Nachrichtbild* codiert();
+  // The digit string read back with the current code: read once per string and list,
+  // then kept (empty without a code or digits).
+  const nachricht::Lesebild& gelesen();
 
   // The page "Gedächtnis": its source (set directly; the page otherwise follows what "Aus
   // Text" counted), the approximation's controls, "Neu ziehen" (the
@@ -153,6 +158,7 @@ class GrafikSitzung {
   // The page "Gedächtnis" takes the text of "Aus Text" when that counted anew.
   void quelleAbgleichen();
   void codierenPlanen();
+  const nachricht::Lesebild& lesebildFuer(const nachricht::Wortliste& liste);
 
   const Sitzung& sitzung_;
   const std::optional<codierung::Schrittprotokoll>& code_;
@@ -161,7 +167,16 @@ class GrafikSitzung {
   Seite seite_ = Seite::Verteilung;
   int schritt_ = 0;
   std::string nachricht_;
+  std::uint64_t nachrichtStand_ = 0;  // counts the messages set, so jobs need no copy of it
   std::string gelesen_;
+  std::uint64_t gelesenStand_ = 0;  // counts the digit strings set
+  // The last read: the digit string (by its count) and the list it was read with.
+  struct Lesung {
+    std::uint64_t stand = 0;
+    nachricht::Wortliste liste;
+    nachricht::Lesebild bild;
+  };
+  std::optional<Lesung> lesung_;
   int leseschritt_ = 0;
   int kWahl_ = 2;
   std::size_t zeilenGrenze_ = std::size_t{64} << 20;
@@ -181,9 +196,11 @@ class GrafikSitzung {
   // The coding of the message: the message and code of the latest job, the job not yet
   // taken, and the last result with the message and code it belongs to.
   std::uint64_t codierNummer_ = 0;
-  std::optional<std::pair<std::string, std::optional<Codebild>>> geplant_;
+  // The message by its count (nachrichtStand_) and the code.
+  using CodierFall = std::pair<std::uint64_t, std::optional<Codebild>>;
+  std::optional<CodierFall> geplant_;
   std::optional<NachrichtAuftrag> codierFaellig_;
-  std::optional<std::pair<std::string, std::optional<Codebild>>> codiertFuer_;
+  std::optional<CodierFall> codiertFuer_;
   nachricht::Nachrichtbild codiert_;
 };
 

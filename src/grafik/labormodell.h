@@ -20,6 +20,7 @@
 #include "kanal/kanalbild.h"
 #include "kanal/uebertragung.h"
 #include "kanal/uebertragungsbild.h"
+#include "nachricht/nachrichtbild.h"
 
 namespace el::grafik {
 
@@ -137,7 +138,7 @@ struct Leseeintrag {
 };
 
 // Pieces drawn with their words; a longer message shows its start (the figures count all).
-inline constexpr std::size_t kGezeigteStuecke = 2000;
+inline constexpr std::size_t kGezeigteStuecke = nachricht::kGezeigteAbschnitte;
 
 struct Nachrichtseite {
   bool aktiv = false;     // a code is current: message and digits can be entered

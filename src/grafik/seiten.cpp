@@ -162,20 +162,21 @@ Nachrichtseite nachrichtseite(const std::optional<nachricht::Wortliste>& liste,
   if (codiert != nullptr) {
     const nachricht::Nachrichtbild& b = *codiert;
     for (const nachricht::Abschnitt& a : b.abschnitte) {
-      if (s.stuecke.size() == kGezeigteStuecke) {
-        s.gekuerzt = true;
-        break;
-      }
+      if (s.stuecke.size() == kGezeigteStuecke) break;
       s.stuecke.push_back({a.text, a.schattierung < 0 ? "?" : a.wort, a.schattierung});
     }
+    s.gekuerzt = b.stuecke > s.stuecke.size();
     s.ziffern = b.ziffern;
     if (!b.abschnitte.empty()) s.zusammenfassung = b.zusammenfassung;
   }
   int i = 0;
+  s.leseschritte.reserve(lese.schritte.size());
   for (const nachricht::Leseschritt& l : lese.schritte) {
-    s.leseschritte.push_back({std::to_string(++i) + ". " + l.pfad + " → " + l.symbol +
+    const auto p = static_cast<std::size_t>(l.position);
+    const std::string& pfad = liste->worte[p];
+    s.leseschritte.push_back({std::to_string(++i) + ". " + pfad + " → " + liste->symbole[p] +
                                   (l.mehrdeutig ? "  (mehrdeutig)" : ""),
-                              l.pfad, l.mehrdeutig});
+                              pfad, l.mehrdeutig});
   }
   s.leseschritt = leseschritt;
   s.text = lese.text;

@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "nachricht/symbolsuche.h"
 #include "vontext/zeichen.h"
 
 namespace el::nachricht {
 
-Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecken) {
+Codiert codieren(const Wortliste& w, std::string_view nachricht,
+                 const std::function<void(const Teil&)>& jedes) {
   // Symbols and message as symbol texts show them, in NFC, so that both spellings of "é"
   // are one symbol.
   std::vector<std::string> texte;
@@ -37,41 +39,46 @@ Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecke
       b = ende;
     }
   };
-  // A first pass for the sizes, so that digits and pieces are allocated once.
-  std::size_t ziffern = 0, stuecke = 0;
+  // A first pass for the size, so that the digits are allocated once.
+  std::size_t ziffern = 0;
   schneiden([&](std::size_t, std::size_t, int position) {
-    ++stuecke;
     if (position >= 0) ziffern += w.worte[static_cast<std::size_t>(position)].size();
   });
   Codiert c;
   c.ziffern.reserve(ziffern);
-  if (mitStuecken) c.stuecke.reserve(stuecke);
   std::size_t zeichen = 0;  // clusters before the piece
   schneiden([&](std::size_t b, std::size_t ende, int position) {
+    Teil t;
+    t.position = position;
+    t.text = std::string_view(text).substr(b, ende - b);
+    t.anfang = zeichen;
+    t.ziffernAnfang = c.ziffern.size();
     if (position < 0) {
       ++c.unbekannt;
     } else {
-      c.ziffern += w.worte[static_cast<std::size_t>(position)];
+      t.wort = w.worte[static_cast<std::size_t>(position)];
+      c.ziffern += t.wort;
       ++c.symbole;
     }
-    std::size_t laenge = 0;
-    for (std::size_t i = b + 1; i <= ende; ++i) laenge += grenze[i] ? 1 : 0;
-    if (mitStuecken) {
-      Stueck s;
-      s.position = position;
-      if (position >= 0) s.wort = w.worte[static_cast<std::size_t>(position)];
-      s.text = text.substr(b, ende - b);
-      s.anfang = zeichen;
-      s.laenge = laenge;
-      c.stuecke.push_back(std::move(s));
-    }
-    zeichen += laenge;
+    for (std::size_t i = b + 1; i <= ende; ++i) t.laenge += grenze[i] ? 1 : 0;
+    if (jedes) jedes(t);
+    zeichen += t.laenge;
   });
 
   c.entropie = entropie(w);
   const double proZiffer = w.zweige == 2 ? 1.0 : std::log2(static_cast<double>(w.zweige));
   c.schranke = static_cast<double>(c.symbole) * c.entropie / proZiffer;
   c.blocklaenge = c.symbole * static_cast<std::size_t>(blockStellen(w.symbole.size(), w.zweige));
+  return c;
+}
+
+Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecken) {
+  if (!mitStuecken) return codieren(w, nachricht, std::function<void(const Teil&)>{});
+  std::vector<Stueck> stuecke;
+  Codiert c = codieren(w, nachricht, [&stuecke](const Teil& t) {
+    stuecke.push_back({t.position, std::string(t.text), std::string(t.wort), t.anfang, t.laenge});
+  });
+  c.stuecke = std::move(stuecke);
   return c;
 }
 

@@ -8,11 +8,13 @@
 // LF) "↵" (see vontext::sichtbar), so a list made from a text codes that text. Of two
 // listed symbols with the same text the first listed wins.
 //
-// Cost: time linear in the message and the symbol texts (Symbolsuche); memory about 40
-// bytes per byte of the message with the pieces, 8 without, plus the digits.
+// Cost: time linear in the message and the symbol texts (Symbolsuche); memory about 6
+// bytes per byte of the message plus the digits, and with the pieces about 90 bytes per
+// piece. Those who keep only some pieces take them from the visitor instead.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +43,19 @@ struct Codiert {
 
 // mitStuecken false leaves stuecke empty (for the digits and figures alone).
 Codiert codieren(const Wortliste& w, std::string_view nachricht, bool mitStuecken = true);
+
+// A piece as the visitor sees it: valid during the call only.
+struct Teil {
+  int position = -1;
+  std::string_view text;          // as symbol texts show it
+  std::string_view wort;          // empty for a character that is no symbol
+  std::size_t anfang = 0;         // first character (cluster) in the message
+  std::size_t laenge = 0;         // characters
+  std::size_t ziffernAnfang = 0;  // where its word starts in the digits
+};
+
+// The same cut, each piece handed to `jedes` in order instead of kept; stuecke stays empty.
+Codiert codieren(const Wortliste& w, std::string_view nachricht,
+                 const std::function<void(const Teil&)>& jedes);
 
 }  // namespace el::nachricht

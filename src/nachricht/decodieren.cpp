@@ -66,6 +66,19 @@ std::string beschreibung(const Wortliste& w, int position) {
 }  // namespace
 
 Decodiert decodieren(const Wortliste& w, std::string_view ziffern, bool mitSchritten) {
+  if (!mitSchritten) return decodieren(w, ziffern, std::function<void(const Schritt&)>{});
+  std::vector<Schritt> schritte;
+  Decodiert d = decodieren(w, ziffern, [&](const Schritt& s) {
+    schritte.push_back(s);
+    schritte.back().wort = w.worte[static_cast<std::size_t>(s.position)];
+  });
+  d.schritte = std::move(schritte);
+  return d;
+}
+
+Decodiert decodieren(const Wortliste& w, std::string_view ziffern,
+                     const std::function<void(const Schritt&)>& jeder) {
+  const bool mitSchritten = static_cast<bool>(jeder);
   const Codebaum baum(w);
   Decodiert d;
   d.praefixfrei = baum.praefixfrei;
@@ -153,10 +166,7 @@ Decodiert decodieren(const Wortliste& w, std::string_view ziffern, bool mitSchri
     }
     d.text += w.symbole[static_cast<std::size_t>(s.position)];
     i = s.ende;
-    if (mitSchritten) {
-      s.wort = w.worte[static_cast<std::size_t>(s.position)];
-      d.schritte.push_back(std::move(s));
-    }
+    if (mitSchritten) jeder(s);
     luecken();
   }
   d.klartext = vontext::unsichtbarerText(d.text);

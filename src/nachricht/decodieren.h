@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,10 @@ struct Decodiert {
 // Cost: time linear in the digits (times the longest word); memory the text read plus,
 // with mitSchritten, about 80 bytes per word. mitSchritten false leaves schritte empty.
 Decodiert decodieren(const Wortliste& w, std::string_view ziffern, bool mitSchritten = true);
+
+// The same reading, each step handed to `jeder` (without its word; valid during the call
+// only) instead of kept; schritte stays empty.
+Decodiert decodieren(const Wortliste& w, std::string_view ziffern,
+                     const std::function<void(const Schritt&)>& jeder);
 
 }  // namespace el::nachricht

@@ -1,31 +1,26 @@
 #include "nachricht/nachrichtbild.h"
 
-#include "text/zahltext.h"
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
+#include "text/zahltext.h"
 
 namespace el::nachricht {
 
 Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht) {
-  const Codiert c = codieren(w, nachricht);
   Nachrichtbild b;
   int schatten = 0;
-  std::size_t stelle = 0;
-  for (const Stueck& s : c.stuecke) {
+  Codiert c = codieren(w, nachricht, [&](const Teil& t) {
+    ++b.stuecke;
+    if (t.position >= 0) schatten = 1 - schatten;
+    if (b.abschnitte.size() == kGezeigteAbschnitte) return;
     Abschnitt a;
-    a.text = s.text;
-    a.wort = s.wort;
-    a.ziffernAnfang = stelle;
-    if (s.position < 0) {
-      a.schattierung = -1;
-    } else {
-      a.schattierung = schatten;
-      schatten = 1 - schatten;
-      stelle += s.wort.size();
-    }
+    a.text = t.text;
+    a.wort = t.wort;
+    a.ziffernAnfang = t.ziffernAnfang;
+    a.schattierung = t.position < 0 ? -1 : 1 - schatten;
     b.abschnitte.push_back(std::move(a));
-  }
-  b.ziffern = c.ziffern;
+  });
+  b.ziffern = std::move(c.ziffern);
   b.symbole = c.symbole;
   b.unbekannt = c.unbekannt;
   b.schranke = c.schranke;
@@ -41,20 +36,13 @@ Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht) {
 }
 
 Lesebild lesebild(const Wortliste& w, std::string_view ziffern) {
-  const Decodiert d = decodieren(w, ziffern);
   Lesebild b;
-  for (const Schritt& s : d.schritte) {
-    Leseschritt l;
-    l.symbol = w.symbole[static_cast<std::size_t>(s.position)];
-    l.pfad = s.wort;
-    l.anfang = s.anfang;
-    l.ende = s.ende;
-    l.mehrdeutig = !s.alternativen.empty();
-    b.schritte.push_back(std::move(l));
-  }
-  b.text = d.klartext;
-  b.rest = d.rest;
-  b.fehler = d.fehler;
+  Decodiert d = decodieren(w, ziffern, [&b](const Schritt& s) {
+    b.schritte.push_back({s.position, s.anfang, s.ende, !s.alternativen.empty()});
+  });
+  b.text = std::move(d.klartext);
+  b.rest = std::move(d.rest);
+  b.fehler = std::move(d.fehler);
   return b;
 }
 

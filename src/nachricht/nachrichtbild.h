@@ -2,6 +2,10 @@
 // each with its word and a shade that alternates from symbol to symbol, the figures of the
 // digit stream, and a digit string read back step by step with the path of each word in
 // the code tree. The page only paints this.
+//
+// Both stay small next to their input: the picture of a message keeps its first pieces
+// (kGezeigteAbschnitte) and the figures, a read keeps each step as its word's place in
+// the digit string and its list position, not as copies of texts.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +18,9 @@
 
 namespace el::nachricht {
 
+// The pieces a picture keeps; a longer message shows its start.
+inline constexpr std::size_t kGezeigteAbschnitte = 2000;
+
 struct Abschnitt {
   std::string text;               // the piece as symbol texts show it
   std::string wort;               // its word; empty for a character that is no symbol
@@ -22,7 +29,8 @@ struct Abschnitt {
 };
 
 struct Nachrichtbild {
-  std::vector<Abschnitt> abschnitte;
+  std::vector<Abschnitt> abschnitte;  // the first kGezeigteAbschnitte pieces
+  std::size_t stuecke = 0;            // all pieces
   std::string ziffern;
   std::size_t symbole = 0;      // n
   std::size_t unbekannt = 0;    // characters that are no listed symbol
@@ -34,9 +42,10 @@ struct Nachrichtbild {
 
 Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht);
 
+// The symbol text read is the list's symbole[position], its word (the path from the root
+// of the code tree) worte[position].
 struct Leseschritt {
-  std::string symbol;       // the symbol text read
-  std::string pfad;         // its word: the path from the root of the code tree
+  int position = 0;         // list position of the symbol read
   std::size_t anfang = 0;   // first digit in the string (byte index)
   std::size_t ende = 0;     // one past the last digit
   bool mehrdeutig = false;  // another word fitted here as well

@@ -3,17 +3,18 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 
-#include "nachricht/codieren.h"
-#include "nachricht/decodieren.h"
+#include "nachricht/nachrichtbild.h"
 
 namespace el {
 
-// {"kind":"nachricht","ziffern","laenge","schranke","unbekannt"}
-nlohmann::ordered_json nachrichtJson(const nachricht::Codiert& c);
+// {"kind":"nachricht","ziffern","laenge","schranke","unbekannt"} and a line end, the
+// digits written straight from the picture: a long message's digits are not copied.
+void nachrichtSchreiben(std::ostream& out, const nachricht::Nachrichtbild& b);
 
 // {"kind":"decodiert","text","rest","fehler"}; text with the stand-ins turned back into
 // the characters they stand for.
-nlohmann::ordered_json decodiertJson(const nachricht::Decodiert& d);
+nlohmann::ordered_json decodiertJson(const nachricht::Lesebild& l);
 
 }  // namespace el

@@ -369,13 +369,16 @@ class Sitzungslauf {
       return ablehnen(std::string(codieren ? "TEXT" : "DIGITS") +
                       " is not one JSON string literal");
     }
-    const grafik::Ablehnung a = codieren ? labor_.nachricht(*text) : labor_.decodieren(*text);
+    // The answer is the page's own result, so the text is coded or read once.
+    const grafik::Ablehnung a =
+        codieren ? labor_.nachricht(std::move(*text)) : labor_.decodieren(std::move(*text));
     if (a) return ablehnen(*a);
     labor_.sofortAusfuehren();
-    const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
-    const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
-    ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text, /*mitStuecken=*/false))
-                      : decodiertJson(nachricht::decodieren(liste, *text, /*mitSchritten=*/false)));
+    if (!codieren) return ausgeben(decodiertJson(labor_.gelesen()));
+    const nachricht::Nachrichtbild* b = labor_.codiert();
+    if (b == nullptr) return ablehnen("the message was not coded");
+    nachrichtSchreiben(out_, *b);
+    out_.flush();
   }
 
   // The control of that name; refuses the command when there is none.

@@ -103,6 +103,28 @@ TEST(GrafikSitzung, ReadPathEndsWithItsCode) {
   EXPECT_EQ(l.m().nachricht.leseschritt, 0);
 }
 
+// The digits read are kept with the list they were read with: a new list reads them
+// again, with its own symbols.
+TEST(GrafikSitzung, DigitsReadAgainWithANewList) {
+  Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
+  l.click(Ctl::Huffmann);
+  ASSERT_FALSE(l.labor.decodieren("0110"));
+  const std::string vorher = l.m().nachricht.text;
+  ASSERT_EQ(l.labor.gelesen().schritte.size(), l.m().nachricht.leseschritte.size());
+
+  Labor frisch(verteilung({{"x", ".5"}, {"y", ".25"}, {"z", "1"}}));
+  frisch.click(Ctl::Huffmann);
+  ASSERT_FALSE(frisch.labor.decodieren("0110"));
+  ASSERT_NE(frisch.m().nachricht.text, vorher);
+
+  l.annehmen(verteilung({{"x", ".5"}, {"y", ".25"}, {"z", "1"}}));
+  l.click(Ctl::Huffmann);
+  EXPECT_EQ(l.m().nachricht.text, frisch.m().nachricht.text);
+  EXPECT_EQ(l.m().nachricht.leseschritte, frisch.m().nachricht.leseschritte);
+  EXPECT_EQ(l.labor.leseschritt(9),
+            "N out of range 0 to " + std::to_string(frisch.m().nachricht.leseschritte.size()));
+}
+
 // The path of a read step belongs to the full tree, not to a forest part-way.
 TEST(GrafikSitzung, ReadPathOnlyOnTheFullTree) {
   Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));

@@ -26,13 +26,31 @@ TEST(Nachrichtbild, ShadesAlternateOverSymbolsOnly) {
             "5 Ziffern, n\u00B7H = 4.500, Blockcode 6 Ziffern, 1 unbekanntes Zeichen");
 }
 
+// A long message keeps its first pieces only; the shades, the digit offsets and the
+// figures still run over all of it.
+TEST(Nachrichtbild, LongMessageKeepsItsStart) {
+  std::string nachricht;
+  for (int i = 0; i < 1500; ++i) nachricht += "ab";  // 3000 pieces, 3 digits a pair
+  nachricht += "x";
+  const nachricht::Nachrichtbild b = nachricht::nachrichtbild(kAbc, nachricht);
+  ASSERT_EQ(b.abschnitte.size(), nachricht::kGezeigteAbschnitte);
+  EXPECT_EQ(b.stuecke, 3001u);
+  const nachricht::Abschnitt& letzter = b.abschnitte.back();  // the b of pair 1000
+  EXPECT_EQ(letzter.text, "b");
+  EXPECT_EQ(letzter.schattierung, 1);
+  EXPECT_EQ(letzter.ziffernAnfang, 999u * 3 + 1);
+  EXPECT_EQ(b.ziffern.size(), 4500u);
+  EXPECT_EQ(b.symbole, 3000u);
+  EXPECT_EQ(b.unbekannt, 1u);  // beyond the pieces kept
+  EXPECT_EQ(b.zusammenfassung,
+            "4500 Ziffern, n\u00B7H = 4500, Blockcode 6000 Ziffern, 1 unbekanntes Zeichen");
+}
+
 TEST(Lesebild, StepsCarryTheirPaths) {
   const nachricht::Lesebild b = nachricht::lesebild(kAbc, "1010");
   ASSERT_EQ(b.schritte.size(), 2u);
-  EXPECT_EQ(b.schritte[0].symbol, "a");
-  EXPECT_EQ(b.schritte[0].pfad, "1");
-  EXPECT_EQ(b.schritte[1].symbol, "b");
-  EXPECT_EQ(b.schritte[1].pfad, "01");
+  EXPECT_EQ(b.schritte[0].position, 0);  // a, path "1"
+  EXPECT_EQ(b.schritte[1].position, 1);  // b, path "01"
   EXPECT_EQ(b.schritte[1].anfang, 1u);
   EXPECT_EQ(b.schritte[1].ende, 3u);
   // The last "0" ends inside a word.

@@ -11,6 +11,7 @@
 
 #include "support/antworten.h"
 #include "support/fenster.h"
+#include "support/sanitizer.h"
 
 namespace el {
 namespace {
@@ -151,12 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Ablehnung>& i) { return std::string(i.param.name); });
 
 // Every code the six commands build on random lists reads its own message back: the text
-// is a random text, its list made by `vontext`, the message the text itself.
+// is a random text, its list made by `vontext`, the message the text itself. Under the
+// sanitizers two rounds run each path once; the rounds' texts are the same in both builds.
 class SkriptHinUndZurueck : public testing::TestWithParam<const char*> {};
 
 TEST_P(SkriptHinUndZurueck, RandomTextsReadBack) {
+  const int runden = test::kMitSanitizern ? 2 : 20;
   std::mt19937 zufall(20261213);
-  for (int runde = 0; runde < 20; ++runde) {
+  for (int runde = 0; runde < runden; ++runde) {
     const int n = 2 + static_cast<int>(zufall() % 30);
     const int laenge = 1 + static_cast<int>(zufall() % 200);
     std::string text;
