@@ -10,9 +10,15 @@ set_target_properties(el_qt PROPERTIES AUTOMOC ON)
 target_link_libraries(el_qt PRIVATE entropielabor_version)
 qt_add_resources(el_qt "entropielabor_icon" PREFIX "/" BASE packaging
   FILES packaging/entropielabor.png)
-# The handbook, shown by the menu "Hilfe" (F1).
+# The handbook, shown by the menu "Hilfe" (F1), with the program's pictures of its windows
+# (docs/, made by scripts/screenshot.sh) under bilder/.
 qt_add_resources(el_qt "entropielabor_hilfe" PREFIX "/hilfe" BASE src/qt/hilfe
   FILES src/qt/hilfe/handbuch.html)
+file(GLOB EL_HANDBUCH_BILDER CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/fenster.png
+     ${CMAKE_CURRENT_SOURCE_DIR}/docs/grafik*.png)
+list(FILTER EL_HANDBUCH_BILDER EXCLUDE REGEX "-dunkel\\.png$")
+qt_add_resources(el_qt "entropielabor_hilfe_bilder" PREFIX "/hilfe/bilder" BASE docs
+  FILES ${EL_HANDBUCH_BILDER})
 
 add_executable(entropielabor app/entropielabor.cpp)
 target_link_libraries(entropielabor PRIVATE el_qt entropielabor_version)
