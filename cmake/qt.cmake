@@ -1,6 +1,9 @@
 # The Qt window (src/qt), its program and its tests, installation and the Debian package.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts)
+if(EL_TESTS)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+endif()
 
 # The adapter: the View over Qt widgets, the main window and the picture window (charts
 # and code tree drawn from the state). No logic lives here.
@@ -23,6 +26,7 @@ qt_add_resources(el_qt "entropielabor_hilfe_bilder" PREFIX "/hilfe/bilder" BASE 
 add_executable(entropielabor app/entropielabor.cpp)
 target_link_libraries(entropielabor PRIVATE el_qt entropielabor_version)
 
+if(EL_TESTS)
 # GUI tests: real widgets on the offscreen platform.
 file(GLOB EL_GUI_TEST_SOURCES CONFIGURE_DEPENDS tests/gui/*.cpp tests/gui/*.h)
 add_executable(entropielabor_gui_tests ${EL_GUI_TEST_SOURCES})
@@ -32,6 +36,7 @@ target_link_libraries(entropielabor_gui_tests PRIVATE el_qt entropielabor_core Q
 add_test(NAME entropielabor_gui_tests COMMAND entropielabor_gui_tests)
 set_tests_properties(entropielabor_gui_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endif()  # EL_TESTS
 
 # The Qt adapter paints and forwards only: none of its files includes the number texts of
 # src/text, the counting inside src/vontext or a file stream (file reading belongs to the
