@@ -15,6 +15,7 @@
 //                                              sent with Hamming(7,4) through BSC(0.05)
 //   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
 //                                              sample, its figures and compressors done
+//   entropielabor-foto --ueber OUT.png         the box "Über Entropielabor"
 //   entropielabor-foto --seite NAME OUT.png    any page by its tab name, with the message of
 //                                              --nachricht coded by the Huffman code of its
 //                                              letters (a new page needs no mode of its own)
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +43,7 @@
 #include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
+#include "qt/hilfe.h"
 #include "qt/kontrast.h"
 #include "qt/nachricht_seite.h"
 #include "qt/programm.h"
@@ -70,7 +73,7 @@ int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
       "                           --nachricht | --gedaechtnis | --kanal | --austext |\n"
-      "                           --seite NAME] OUT.png\n",
+      "                           --ueber | --seite NAME] OUT.png\n",
       stderr);
   return 2;
 }
@@ -98,7 +101,7 @@ int main(int argc, char** argv) {
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
               art == "--nachricht" || art == "--gedaechtnis" || art == "--kanal" ||
-              art == "--austext")
+              art == "--austext" || art == "--ueber")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -146,7 +149,12 @@ int main(int argc, char** argv) {
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4, Huffmann}) klick(c);
   }
   QWidget* ziel = &fenster;
-  if (!art.empty()) {
+  QMessageBox ueber(QMessageBox::Information, QStringLiteral("Über Entropielabor"),
+                    el::qt::ueberText(), QMessageBox::Ok, &fenster);
+  if (art == "--ueber") {
+    ueber.show();
+    ziel = &ueber;
+  } else if (!art.empty()) {
     el::qt::GrafikFenster& g = grafik.oeffnen();
     ziel = &g;
     g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
