@@ -22,7 +22,7 @@
 
 namespace {
 
-// The help text (German, like the window). help2man builds the manual page from it.
+// The help text (German, like the window). The manual pages in man/ are checked against it.
 constexpr char kHilfe[] =
     "Aufruf: entropielabor [OPTION]...\n"
     "Lehrprogramm zur Informationstheorie: Entropie, besondere Maße und Quellcodes einer\n"

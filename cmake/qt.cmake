@@ -1,6 +1,9 @@
 # The Qt window (src/qt), its program and its tests, installation and the Debian package.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts)
+if(EL_TESTS)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+endif()
 
 # The adapter: the View over Qt widgets, the main window and the picture window (charts
 # and code tree drawn from the state). No logic lives here.
@@ -10,13 +13,20 @@ set_target_properties(el_qt PROPERTIES AUTOMOC ON)
 target_link_libraries(el_qt PRIVATE entropielabor_version)
 qt_add_resources(el_qt "entropielabor_icon" PREFIX "/" BASE packaging
   FILES packaging/entropielabor.png)
-# The handbook, shown by the menu "Hilfe" (F1).
+# The handbook, shown by the menu "Hilfe" (F1), with the program's pictures of its windows
+# (docs/, made by scripts/screenshot.sh) under bilder/.
 qt_add_resources(el_qt "entropielabor_hilfe" PREFIX "/hilfe" BASE src/qt/hilfe
   FILES src/qt/hilfe/handbuch.html)
+file(GLOB EL_HANDBUCH_BILDER CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/fenster.png
+     ${CMAKE_CURRENT_SOURCE_DIR}/docs/grafik*.png)
+list(FILTER EL_HANDBUCH_BILDER EXCLUDE REGEX "-dunkel\\.png$")
+qt_add_resources(el_qt "entropielabor_hilfe_bilder" PREFIX "/hilfe/bilder" BASE docs
+  FILES ${EL_HANDBUCH_BILDER})
 
 add_executable(entropielabor app/entropielabor.cpp)
 target_link_libraries(entropielabor PRIVATE el_qt entropielabor_version)
 
+if(EL_TESTS)
 # GUI tests: real widgets on the offscreen platform.
 file(GLOB EL_GUI_TEST_SOURCES CONFIGURE_DEPENDS tests/gui/*.cpp tests/gui/*.h)
 add_executable(entropielabor_gui_tests ${EL_GUI_TEST_SOURCES})
@@ -26,6 +36,7 @@ target_link_libraries(entropielabor_gui_tests PRIVATE el_qt entropielabor_core Q
 add_test(NAME entropielabor_gui_tests COMMAND entropielabor_gui_tests)
 set_tests_properties(entropielabor_gui_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endif()  # EL_TESTS
 
 # The Qt adapter paints and forwards only: none of its files includes the number texts of
 # src/text, the counting inside src/vontext or a file stream (file reading belongs to the

@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when missing.
-# Runs apt-get update once, and only when something has to be installed.
-#   usage: scripts/einrichten.sh [--list]     (--list: print the packages and exit)
-# scripts/pakete_pruefen.sh checks that this list covers everything the build reads.
+# Installs the Debian packages that building and running need, when missing; with --tests
+# also the tools of the test command (GoogleTest, Google Benchmark, clang for fuzzing, Xvfb,
+# lintian, ...). Runs apt-get update once, and only when something has to be installed.
+#   usage: scripts/einrichten.sh [--tests] [--list]   (--list: print the packages and exit)
+# scripts/starten.sh installs the first list, scripts/pruefen.sh both;
+# scripts/pakete_pruefen.sh checks that both together cover everything the build reads.
 set -euo pipefail
 
+# Building and running the two programs.
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev libicu-dev
-  fonts-dejavu-core fonts-liberation
+  nlohmann-json3-dev libicu-dev zlib1g-dev liblzma-dev libzstd-dev
+  fonts-dejavu-core fonts-liberation qt6-translations-l10n
+)
+# The test command: tests, benchmarks, fuzzing, pictures under Xvfb, the package check.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream
-  zlib1g-dev liblzma-dev libzstd-dev pigz xz-utils zstd
-  help2man lintian qt6-translations-l10n
+  pigz xz-utils zstd lintian
 )
 
-if [ "${1:-}" = "--list" ]; then
+list=0
+for arg in "$@"; do
+  case $arg in
+    --tests) packages+=("${test_packages[@]}") ;;
+    --list) list=1 ;;
+    *) echo "usage: scripts/einrichten.sh [--tests] [--list]" >&2; exit 2 ;;
+  esac
+done
+if [ $list -eq 1 ]; then
   printf '%s\n' "${packages[@]}"
   exit 0
 fi

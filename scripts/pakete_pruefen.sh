@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks that scripts/einrichten.sh installs every Debian package the build reads and the
-# scripts call, so a missing install step fails here even on a machine that happens to
-# have the package. Run after configuring BUILD.
+# Checks that scripts/einrichten.sh --tests (the test command's set-up) installs every
+# Debian package the build reads and the scripts call, so a missing install step fails
+# here even on a machine that happens to have the package. Run after configuring BUILD.
 #
 # What the build reads: every file outside the source and build trees that CMake read
 # while configuring (from a trace of the configure step: package configs, find modules),
@@ -18,7 +18,7 @@
 # providers.
 #   usage: scripts/pakete_pruefen.sh BUILD [--trace FILE] [--pakete "P1 P2 ..."]
 #   --trace FILE      use this configure trace (json-v1) instead of configuring again
-#   --pakete LIST     check against LIST instead of scripts/einrichten.sh --list
+#   --pakete LIST     check against LIST instead of scripts/einrichten.sh --tests --list
 # Exit status 0 when everything is covered, 1 with one line per missing package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,12 +34,12 @@ while [ $# -gt 0 ]; do
     *) echo "pakete_pruefen.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ -n "$pakete" ] || pakete=$(scripts/einrichten.sh --list)
+[ -n "$pakete" ] || pakete=$(scripts/einrichten.sh --tests --list)
 build=$(cd "$build" && pwd)
 
 # Programs that the scripts and tests call besides the compiler and CMake.
 programme=(cmake ninja clang++ localedef xvfb-run Xvfb xauth appstreamcli dpkg-shlibdeps file
-  timeout pigz xz zstd help2man lintian)
+  timeout pigz xz zstd lintian)
 
 if [ -z "$trace" ]; then
   trace="$build/cmake-trace.json"

@@ -7,7 +7,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/einrichten.sh
+scripts/einrichten.sh --tests
 jobs=$(nproc)
 
 # A German locale of the project's own, so the tests show that no text takes the
@@ -22,6 +22,7 @@ export LOCPATH="$PWD/build/locale"
 
 echo "== configure, and check the set-up list against what the build reads"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEL_QT=ON -DEL_BENCH=ON \
+  -DEL_TESTS=ON -DEL_WERROR=ON \
   --trace-format=json-v1 --trace-redirect=build/cmake-trace.json
 scripts/pakete_pruefen.sh build --trace build/cmake-trace.json
 
@@ -33,7 +34,7 @@ echo "== fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
 scripts/fuzz.sh --ci
 
 echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEL_QT=OFF -DEL_SANITIZE=ON
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEL_QT=OFF -DEL_SANITIZE=ON -DEL_TESTS=ON -DEL_WERROR=ON
 cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

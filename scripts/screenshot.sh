@@ -8,7 +8,10 @@
 # of 8 and 256 symbols after "Einpassen"), grafik-loglog.png (report mode 4) and
 # grafik-erweiterung.png (the page "Erweiterung" for (.9, .1)) and grafik-nachricht.png
 # (the page "Nachricht" with a message coded and read back), grafik-austext.png (the
-# dialog "Aus Text …") and fenster-dunkel.png (the main window in a dark palette).
+# dialog "Aus Text …"), grafik-gedaechtnis.png, grafik-kanal.png and fenster-dunkel.png (the
+# main window in a dark palette). The handbook shows these pictures (docs/grafik*.png are
+# its resources); a new page of the window Grafik needs one line here:
+#   bild --seite TABNAME "$ordner/grafik-NAME.png"
 set -eu
 
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
@@ -44,4 +47,6 @@ bild --erweiterung "$ordner/grafik-erweiterung.png"
 bild --erweiterung-dunkel "$ordner/grafik-erweiterung-dunkel.png"
 bild --nachricht "$ordner/grafik-nachricht.png"
 bild --austext "$ordner/grafik-austext.png"
+bild --gedaechtnis "$ordner/grafik-gedaechtnis.png"
+bild --kanal "$ordner/grafik-kanal.png"
 EL_FOTO_PALETTE=dunkel bild "$ordner/fenster-dunkel.png"

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include "version.h"
 
@@ -50,8 +51,9 @@ QTextBrowser* handbuchZeigen(QWidget& eltern) {
     browser->setWindowFlag(Qt::Window);
     browser->setWindowTitle(QStringLiteral("Entropielabor – Handbuch"));
     browser->setOpenExternalLinks(true);
-    QFile datei(QStringLiteral(":/hilfe/handbuch.html"));
-    if (datei.open(QIODevice::ReadOnly)) browser->setHtml(QString::fromUtf8(datei.readAll()));
+    // From its resource URL, so that the pictures beside it (bilder/...) load.
+    browser->setSource(QUrl(QStringLiteral("qrc:/hilfe/handbuch.html")),
+                       QTextDocument::HtmlResource);
     const QFontMetrics fm(browser->font());
     QSize groesse(fm.averageCharWidth() * 90, fm.lineSpacing() * 40);
     if (const QScreen* s = eltern.screen()) {
@@ -66,19 +68,41 @@ QTextBrowser* handbuchZeigen(QWidget& eltern) {
 }
 
 QString ueberText() {
+  // Every library the installed programs link, with its licence; the Qt version is the
+  // one running.
+  struct Bibliothek {
+    const char* name;
+    const char* lizenz;
+  };
+  static constexpr Bibliothek kBibliotheken[] = {
+      {"Qt Core, Qt GUI, Qt Widgets", "LGPL-3.0"},
+      {"Qt Charts", "GPL-3.0"},
+      {"Qt SVG, Qt Print Support", "LGPL-3.0"},
+      {"ICU (International Components for Unicode)", "Unicode-Lizenz (ICU)"},
+      {"zlib", "Zlib-Lizenz"},
+      {"liblzma (XZ Utils)", "gemeinfrei (public domain)"},
+      {"libzstd (Zstandard)", "BSD-3-Clause"},
+      {"JSON for Modern C++ (nur entropielabor-skript)", "MIT"},
+  };
+  QString liste;
+  for (const Bibliothek& b : kBibliotheken) {
+    liste += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                 .arg(QString::fromUtf8(b.name), QString::fromUtf8(b.lizenz));
+  }
   return QStringLiteral(
              "<h3>Entropielabor %1</h3>"
              "<p>Ein Lehrprogramm zur Informationstheorie: Entropie, besondere Maße und "
-             "Quellcodes einer Verteilung.</p>"
+             "Quellcodes einer Verteilung, Codebäume, Nachrichten, Kompression, das "
+             "Gedächtnis von Texten und gestörte Kanäle.</p>"
+             "<p>Copyright © 2026 die Entwickler von Entropielabor.</p>"
              "<p>Lizenz: GNU General Public License, Version 3 oder später "
              "(GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung "
              "weitergegeben.</p>"
-             "<p>Verwendete Bibliotheken: Qt %2 (Qt Widgets, Qt Charts; LGPL-3.0 bzw. "
-             "GPL-3.0). Der Treiber entropielabor-skript verwendet zusätzlich JSON for "
-             "Modern C++ (MIT).</p>"
+             "<p>Verwendete Bibliotheken (Qt %2):</p>"
+             "<table cellpadding=\"2\">%3</table>"
              "<p>Buchstabenhäufigkeiten nach A. Beutelspacher, <i>Kryptologie</i>, und "
              "R. E. Lewand, <i>Cryptological Mathematics</i>.</p>")
-      .arg(QString::fromLatin1(kVersion), QString::fromLatin1(qVersion()));
+      .arg(QString::fromLatin1(kVersion), QString::fromLatin1(qVersion()), liste);
 }
 
 QMenu* hilfeMenuEinrichten(QMainWindow& fenster, QSet<QChar>& belegt) {

@@ -6,19 +6,21 @@
 set -u
 build=$1 lintian=${2:-}
 if [ -z "$lintian" ]; then
-  echo "SKIP: lintian is not installed (scripts/einrichten.sh installs it)"
+  echo "SKIP: lintian is not installed (scripts/einrichten.sh --tests installs it)"
   exit 77
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 (cd "$build" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) ||
   { cat "$tmp/cpack.log"; echo "FAIL: cpack -G DEB"; exit 1; }
-deb=$(ls "$tmp"/*.deb)
-"$lintian" --pedantic --display-info --show-overrides "$deb" >"$tmp/lintian.log" 2>&1
+# The program's package and its debug-symbol package.
+debs=$(cd "$tmp" && ls ./*.deb | tr '\n' ' ')
+# shellcheck disable=SC2086
+(cd "$tmp" && "$lintian" --pedantic --display-info --show-overrides $debs) >"$tmp/lintian.log" 2>&1
 cat "$tmp/lintian.log"
 # Overridden tags show as "O:"; everything else is a finding.
 if grep -qE '^[EWIPX]: ' "$tmp/lintian.log"; then
-  echo "FAIL: lintian --pedantic reports tags on $(basename "$deb")"
+  echo "FAIL: lintian --pedantic reports tags on $debs"
   exit 1
 fi
-echo "ok   lintian --pedantic: $(basename "$deb") clean"
+echo "ok   lintian --pedantic: $debs clean"

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Every option that PROGRAM --help lists (-x, --long-name) appears in its manual page.
+# Every option that PROGRAM --help lists (-x, --long-name) appears in its manual page, and
+# the page has a section of examples (EXAMPLES, or BEISPIELE in the German page).
 #   usage: manpage_test.sh PROGRAM PAGE.1.gz
 set -u
 programm=$1 seite=$2
@@ -17,4 +18,10 @@ for o in $optionen; do
     status=1
   fi
 done
+if gzip -dc "$seite" | grep -qE '^\.SH "?(EXAMPLES|BEISPIELE)"?$'; then
+  echo "ok   examples"
+else
+  echo "FAIL $seite has no section of examples"
+  status=1
+fi
 exit $status

@@ -13,7 +13,7 @@ if [ ! -f "$trace" ] || ! command -v dpkg-query >/dev/null; then
   exit 77
 fi
 check="$quelle/scripts/pakete_pruefen.sh"
-liste=$("$quelle/scripts/einrichten.sh" --list)
+liste=$("$quelle/scripts/einrichten.sh" --tests --list)
 failed=0
 
 if ! "$check" "$build" --trace "$trace" >/dev/null 2>&1; then

@@ -15,10 +15,15 @@
 //                                              sent through it with Hamming(7,4)
 //   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
 //                                              sample, its figures and compressors done
+//   entropielabor-foto --ueber OUT.png         the box "Über Entropielabor"
+//   entropielabor-foto --seite NAME OUT.png    any page by its tab name, with the message of
+//                                              --nachricht coded by the Huffman code of its
+//                                              letters (a new page needs no mode of its own)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,13 +34,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "grafik/labormodell.h"
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
+#include "qt/hilfe.h"
 #include "qt/kontrast.h"
 #include "qt/nachricht_seite.h"
 #include "qt/programm.h"
@@ -64,7 +72,8 @@ std::string zipf(int n) {
 int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
-      "                           --nachricht | --gedaechtnis | --kanal | --austext] OUT.png\n",
+      "                           --nachricht | --gedaechtnis | --kanal | --austext |\n"
+      "                           --ueber | --seite NAME] OUT.png\n",
       stderr);
   return 2;
 }
@@ -78,13 +87,21 @@ int main(int argc, char** argv) {
   const bool dunkel = art == "--erweiterung-dunkel";
   if (dunkel) art = "--erweiterung";
   int n = 0;
-  if (art == "--baum") {
+  std::optional<el::grafik::Seite> seite;
+  if (art == "--seite") {
+    if (argc != 4) return fehler();
+    seite = el::grafik::seiteNachName(argv[2]);
+    if (!seite) {
+      std::fprintf(stderr, "entropielabor-foto: no page named %s\n", argv[2]);
+      return 2;
+    }
+  } else if (art == "--baum") {
     if (argc != 4) return fehler();
     n = std::atoi(argv[2]);
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
               art == "--nachricht" || art == "--gedaechtnis" || art == "--kanal" ||
-              art == "--austext")
+              art == "--austext" || art == "--ueber")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -113,7 +130,7 @@ int main(int argc, char** argv) {
   if (art == "--austext") {
     view.setValue(VScroll1, 7);
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4}) klick(c);
-  } else if (art == "--nachricht" || art == "--kanal") {
+  } else if (art == "--nachricht" || art == "--kanal" || seite) {
     el::eingebenUndAnnehmen(logik, view,
                             el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
                                                        *el::vontext::artNachName("zeichen")));
@@ -132,7 +149,12 @@ int main(int argc, char** argv) {
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4, Huffmann}) klick(c);
   }
   QWidget* ziel = &fenster;
-  if (!art.empty()) {
+  QMessageBox ueber(QMessageBox::Information, QStringLiteral("Über Entropielabor"),
+                    el::qt::ueberText(), QMessageBox::Ok, &fenster);
+  if (art == "--ueber") {
+    ueber.show();
+    ziel = &ueber;
+  } else if (!art.empty()) {
     el::qt::GrafikFenster& g = grafik.oeffnen();
     ziel = &g;
     g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
@@ -181,6 +203,19 @@ int main(int argc, char** argv) {
       g.befehl([&] { return labor.nachricht(kNachricht); });
       g.befehl([&] { return labor.sendung(el::kanal::kHamming74, 3); });
       g.resize(1000, 760);
+    }
+    if (seite) {
+      el::grafik::GrafikSitzung& labor = grafik.labor();
+      g.befehl([&] { return labor.nachricht(kNachricht); });
+      g.befehl([&] { return labor.seite(*seite); });
+      g.seiten()->setCurrentIndex(static_cast<int>(*seite));
+      g.resize(1100, 760);
+      // Pages that compute in a worker: wait until they are done.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while (g.rechnet() && uhr.elapsed() < 30000);
     }
     if (art != "--austext") ziel = &g;
   }
