@@ -96,7 +96,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/entropielabor/entropielabor")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core, qt6-translations-l10n")
+# Besides what dpkg-shlibdeps finds: the libraries of the export (Qt SVG), of printing
+# and of the lesson files' checksums, named so that the package says it needs them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation | fonts-dejavu-core, qt6-translations-l10n, libqt6svg6, libqt6printsupport6, libssl3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

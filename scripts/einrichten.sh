@@ -7,12 +7,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev libicu-dev
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-dev
   xvfb xauth dpkg-dev file locales appstream
-  zlib1g-dev liblzma-dev libzstd-dev pigz xz-utils zstd
+  zlib1g-dev liblzma-dev libzstd-dev pigz xz-utils zstd libssl-dev
   help2man lintian qt6-translations-l10n
 )
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "grafik/grafik_sitzung.h"
+#include "lektion/aufzeichnung.h"
 #include "window/hauptfenster.h"
 
 namespace el::qt {
@@ -29,12 +30,15 @@ class GrafikAnschluss final : public QObject {
   // The window, or nullptr before it was first opened.
   GrafikFenster* fenster() const { return fenster_.get(); }
   grafik::GrafikSitzung& labor() { return labor_; }
+  // Where the picture window records the user's actions (it may not exist yet).
+  void aufzeichnen(lektion::Aufzeichnung* a);
 
  private:
   Hauptfenster& logik_;
   QtWindow& haupt_;
   grafik::GrafikSitzung labor_;
   std::unique_ptr<GrafikFenster> fenster_;
+  lektion::Aufzeichnung* aufzeichnung_ = nullptr;
 };
 
 }  // namespace el::qt
