@@ -42,6 +42,7 @@ GrafikFenster& GrafikAnschluss::oeffnen() {
   if (!fenster_) {
     fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
     fenster_->aufzeichnen(aufzeichnung_);
+    if (platz_) fenster_->platzVorgeben(*platz_);
   }
   fenster_->oeffnen();
   return *fenster_;

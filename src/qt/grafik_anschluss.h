@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "grafik/grafik_sitzung.h"
 #include "lektion/aufzeichnung.h"
@@ -32,6 +34,8 @@ class GrafikAnschluss final : public QObject {
   grafik::GrafikSitzung& labor() { return labor_; }
   // Where the picture window records the user's actions (it may not exist yet).
   void aufzeichnen(lektion::Aufzeichnung* a);
+  // The frame the window is to open in when it is created (a remembered place).
+  void platzVorgeben(const QRect& rahmen) { platz_ = rahmen; }
 
  private:
   Hauptfenster& logik_;
@@ -39,6 +43,7 @@ class GrafikAnschluss final : public QObject {
   grafik::GrafikSitzung labor_;
   std::unique_ptr<GrafikFenster> fenster_;
   lektion::Aufzeichnung* aufzeichnung_ = nullptr;
+  std::optional<QRect> platz_;
 };
 
 }  // namespace el::qt

@@ -49,6 +49,9 @@ class GrafikFenster final : public QWidget {
   // The same, recorded as `zeile` when it ran (see lektion::Aufzeichnung for the key).
   void befehl(const std::function<grafik::Ablehnung()>& f, std::string zeile,
               std::string_view schluessel = {});
+  // The frame the window had when the program last ended: it reopens there, moved
+  // inside the current screen where that frame no longer fits.
+  void platzVorgeben(const QRect& rahmen) { verlassen_ = rahmen; }
   // Where the window's and its dialog's actions are recorded; none by default.
   void aufzeichnen(lektion::Aufzeichnung* a) { aufzeichnung_ = a; }
   // The drawing of the page in front alone (the whole tree or chart) at twice the

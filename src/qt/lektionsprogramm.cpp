@@ -33,6 +33,7 @@ constexpr int kZuletztHoechstens = 8;
 const char* const kZuletzt = "sitzung/zuletzt";
 const char* const kOrdnerSitzung = "ordner/sitzung";
 const char* const kPlatz = "fenster/haupt";
+const char* const kPlatzGrafik = "fenster/grafik";
 const char* const kOrdnerBild = "ordner/bild";
 const char* const kOrdnerTabelle = "ordner/tabelle";
 const char* const kFilter = "Sitzungen (*.entropie);;Alle Dateien (*)";
@@ -77,8 +78,11 @@ Lektionsprogramm::Lektionsprogramm() : aktiv_(std::make_unique<Arbeitsfenster>()
   einrichten(*aktiv_);
   // Where the window was left; on its first showing it is moved inside the current
   // screen where that place no longer fits.
-  const QVariant platz = QSettings().value(kPlatz);
+  const QSettings einstellungen;
+  const QVariant platz = einstellungen.value(kPlatz);
   if (platz.canConvert<QPoint>()) aktiv_->fenster.move(platz.toPoint());
+  const QRect grafik = einstellungen.value(kPlatzGrafik).toRect();
+  if (grafik.isValid()) aktiv_->grafik.platzVorgeben(grafik);
 }
 
 Lektionsprogramm::~Lektionsprogramm() = default;
@@ -262,6 +266,7 @@ bool Lektionsprogramm::oeffnen(const QString& pfad, bool melden, QString* fehler
     const GrafikFenster* g2 = alt->grafik.fenster();
     bool grafikOffen = g2 != nullptr && g2->isVisible();
     for (const std::string& z : g.zeilen) grafikOffen = grafikOffen || z == "click Grafik";
+    if (g2 != nullptr) aktiv_->grafik.platzVorgeben(g2->frameGeometry());
     if (grafikOffen && aktiv_->view.isShown(Ctl::Grafik)) aktiv_->grafik.oeffnen();
   }
   alt->fenster.removeEventFilter(this);
@@ -346,7 +351,11 @@ bool Lektionsprogramm::eventFilter(QObject* o, QEvent* e) {
       e->ignore();
       return true;
     }
-    QSettings().setValue(kPlatz, aktiv_->fenster.pos());
+    QSettings einstellungen;
+    einstellungen.setValue(kPlatz, aktiv_->fenster.pos());
+    if (const GrafikFenster* g = aktiv_->grafik.fenster()) {
+      einstellungen.setValue(kPlatzGrafik, g->frameGeometry());
+    }
   }
   return QObject::eventFilter(o, e);
 }

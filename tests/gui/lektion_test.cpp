@@ -1,9 +1,12 @@
 // A lesson kept: done by the user in both windows and the dialog "Aus Text", saved,
 // replayed line by line in a fresh window and by the driver (equal after every line),
 // and opened again. Files that are no lesson, or whose lines are refused, change nothing.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <fstream>
 
@@ -219,7 +223,45 @@ class LektionTest : public QObject {
                                           .arg(QString::fromStdString(text)));
   }
 
+  // "Änderungen speichern?" only while something is unsaved; Abbrechen stops, Verwerfen
+  // goes on, and a saved lesson asks nothing.
+  void ungespeichertFragt() {
+    QTemporaryDir ordner;
+    qt::Lektionsprogramm p;
+    p.aktiv().fenster.show();
+    QVERIFY(p.weiterNachFrage());  // nothing done yet
+    QVERIFY(klick(p.aktiv(), Ctl::Nutzen));
+    QCOMPARE(antwortenUnd(QStringLiteral("Abbrechen"), p), false);
+    QCOMPARE(antwortenUnd(QStringLiteral("Verwerfen"), p), true);
+    QVERIFY(p.speichernNach(ordner.filePath(QStringLiteral("a.entropie"))));
+    QVERIFY(p.weiterNachFrage());
+    // Closing the window with an unsaved step, cancelled: the window stays.
+    QVERIFY(klick(p.aktiv(), Ctl::Uebernehmen));
+    QTimer::singleShot(0, [] { druecken(QStringLiteral("Abbrechen")); });
+    QVERIFY(!p.aktiv().fenster.close());
+    QVERIFY(p.aktiv().fenster.isVisible());
+  }
+
  private:
+  // Clicks the button `text` of the question that is open now.
+  static void druecken(const QString& text) {
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(frage != nullptr);
+    QCOMPARE(frage->text(), QStringLiteral("Änderungen speichern?"));
+    for (QAbstractButton* b : frage->buttons()) {
+      if (b->text() == text) {
+        b->click();
+        return;
+      }
+    }
+    QFAIL("no such button");
+  }
+
+  static bool antwortenUnd(const QString& knopf, qt::Lektionsprogramm& p) {
+    QTimer::singleShot(0, [knopf] { druecken(knopf); });
+    return p.weiterNachFrage();
+  }
+
   // The pictures and tables of the lesson's end: the tree as SVG (XML holding every
   // symbol's label as text), as PDF, the extension's table as CSV read back to the page's
   // figures, and the printout.

@@ -29,7 +29,9 @@ TEST_P(JsonLiteral, EscapesAndReadsBack) {
   // What the driver's JSON reader makes of it: the text again (bad bytes as U+FFFD).
   const auto j = nlohmann::json::parse(lit);
   const bool gueltig = l.text.find('\xFF') == std::string::npos;
-  if (gueltig) EXPECT_EQ(j.get<std::string>(), l.text);
+  if (gueltig) {
+    EXPECT_EQ(j.get<std::string>(), l.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // lesson in the window reports a refused line by its number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,12 +28,12 @@ constexpr const char* kBereit =
 class DateiMitHash : public testing::Test {
  protected:
   void SetUp() override {
-    pfad_ = (fs::temp_directory_path() /
-             ("lektion_hash_" +
-              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt"))
-                .string();
+    // A parameterised test's name holds a '/'.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    pfad_ = (fs::temp_directory_path() / ("lektion_hash_" + name + ".txt")).string();
     schreiben("abba");
-    hash_ = *lektion::sha256Datei(pfad_);
+    hash_ = lektion::sha256Datei(pfad_).value();
   }
   void TearDown() override { fs::remove(pfad_); }
   void schreiben(const char* text) { std::ofstream(pfad_, std::ios::binary) << text; }
