@@ -13,26 +13,36 @@
 #include <optional>
 #include <string>
 
-#include "qt/grafik_anschluss.h"
+#include "qt/lektionsprogramm.h"
 #include "qt/programm.h"
-#include "qt/qt_view.h"
-#include "qt/qt_window.h"
+#include "qt/seitenexport.h"
 #include "version.h"
-#include "window/hauptfenster.h"
 
 namespace {
 
 // The help text (German, like the window). The manual pages in man/ are checked against it.
 constexpr char kHilfe[] =
-    "Aufruf: entropielabor [OPTION]...\n"
+    "Aufruf: entropielabor [OPTION]... [SITZUNG]\n"
     "Lehrprogramm zur Informationstheorie: Entropie, besondere Maße und Quellcodes einer\n"
     "Verteilung von bis zu 256 Zeichen. Das Programm braucht eine Anzeige; Sitzungen ohne\n"
-    "Anzeige führt entropielabor-skript aus.\n"
+    "Anzeige führt entropielabor-skript aus. SITZUNG ist eine gespeicherte Sitzung\n"
+    "(.entropie), die beim Start abgespielt wird.\n"
     "\n"
     "Optionen:\n"
     "  -h, --help          diese Hilfe zeigen und beenden\n"
     "      --help-all      diese Hilfe und die Optionen von Qt zeigen und beenden\n"
     "  -v, --version       die Version zeigen und beenden\n"
+    "      --bild SEITE DATEI SITZUNG\n"
+    "                      die SITZUNG ohne Anzeige abspielen und das Bild der Seite SEITE\n"
+    "                      des Fensters Grafik (Verteilung, Codebaum, Erweiterung,\n"
+    "                      Gedächtnis, Kanal) in DATEI schreiben: PNG, SVG oder PDF nach\n"
+    "                      der Endung\n"
+    "      --tabelle TABELLE DATEI SITZUNG\n"
+    "                      die SITZUNG ohne Anzeige abspielen und die TABELLE (Bericht,\n"
+    "                      Echo, Erweiterung, Gedächtnis, Kanal) als CSV in DATEI schreiben\n"
+    "\n"
+    "Status bei --bild und --tabelle: 0 geschrieben, 1 eine Zeile der Sitzung abgelehnt\n"
+    "oder die Datei nicht geschrieben, 2 ein Aufruffehler oder eine unbekannte Seite.\n"
     "\n"
     "Im Fenster öffnet F1 das Handbuch.\n";
 
@@ -96,7 +106,16 @@ int aufruffehler(const QString& meldung) {
 // Reads the command line as given, Qt's own options included. Returns the exit status
 // when the program is done (--help, --version, a usage error), nothing when the window
 // is to open. Needs no application object.
-std::optional<int> befehlszeile(int argc, char** argv) {
+// What the command line asks for: the window (with a lesson to open, or none), or a
+// picture or table of a lesson written without a display.
+struct Auftrag {
+  enum class Art { Fenster, Bild, Tabelle } art = Art::Fenster;
+  QString lektion;
+  QString was;    // the page or table
+  QString datei;  // where it goes
+};
+
+std::optional<int> befehlszeile(int argc, char** argv, Auftrag& auftrag) {
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
@@ -105,7 +124,9 @@ std::optional<int> befehlszeile(int argc, char** argv) {
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption hilfeAlle(QStringLiteral("help-all"));
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-  parser.addOptions({hilfe, hilfeAlle, version});
+  const QCommandLineOption bild(QStringLiteral("bild"), QString(), QStringLiteral("SEITE"));
+  const QCommandLineOption tabelle(QStringLiteral("tabelle"), QString(), QStringLiteral("TABELLE"));
+  parser.addOptions({hilfe, hilfeAlle, version, bild, tabelle});
   for (const QtOption& o : kQtOptionen) {
     parser.addOption(o.wert ? QCommandLineOption(QString::fromLatin1(o.name), QString(),
                                                  QString::fromLatin1(o.wert))
@@ -122,10 +143,25 @@ std::optional<int> befehlszeile(int argc, char** argv) {
   if (parser.isSet(hilfe)) return ausgeben(kHilfe);
   if (parser.isSet(hilfeAlle)) return ausgeben(::hilfeAlle());
   if (parser.isSet(version)) return ausgeben(std::string("entropielabor ") + el::kVersion + "\n");
-  if (!parser.positionalArguments().isEmpty()) {
-    return aufruffehler(
-        QStringLiteral("unerwartetes Argument '%1'").arg(parser.positionalArguments().first()));
+  const QStringList argumenteSonst = parser.positionalArguments();
+  if (parser.isSet(bild) || parser.isSet(tabelle)) {
+    if (parser.isSet(bild) && parser.isSet(tabelle)) {
+      return aufruffehler(QStringLiteral("--bild und --tabelle schließen einander aus"));
+    }
+    if (argumenteSonst.size() != 2) {
+      return aufruffehler(QStringLiteral("nach --bild oder --tabelle folgen DATEI und SITZUNG"));
+    }
+    auftrag.art = parser.isSet(bild) ? Auftrag::Art::Bild : Auftrag::Art::Tabelle;
+    auftrag.was = parser.value(parser.isSet(bild) ? bild : tabelle);
+    auftrag.datei = argumenteSonst.at(0);
+    auftrag.lektion = argumenteSonst.at(1);
+    return std::nullopt;
   }
+  // One lesson to open at most.
+  if (argumenteSonst.size() > 1) {
+    return aufruffehler(QStringLiteral("unerwartetes Argument '%1'").arg(argumenteSonst.at(1)));
+  }
+  if (!argumenteSonst.isEmpty()) auftrag.lektion = argumenteSonst.first();
   return std::nullopt;
 }
 
@@ -160,10 +196,56 @@ void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text)
   std::_Exit(1);
 }
 
+int fehler(const QString& text, int status) {
+  std::fprintf(stderr, "entropielabor: %s\n", text.toLocal8Bit().constData());
+  return status;
+}
+
+// --bild and --tabelle: the lesson replayed in a window nobody sees, on the offscreen
+// platform whatever the environment names, and the page or table written.
+int ohneAnzeige(int argc, char** argv, const Auftrag& a) {
+  const bool bild = a.art == Auftrag::Art::Bild;
+  if (bild && (!el::qt::seiteAusName(a.was) ||
+               *el::qt::seiteAusName(a.was) == el::grafik::Seite::Nachricht)) {
+    return fehler(QStringLiteral("eine Seite mit Bild '%1' gibt es nicht (Verteilung, Codebaum, "
+                                 "Erweiterung, Gedächtnis, Kanal)")
+                      .arg(a.was),
+                  2);
+  }
+  if (!bild && !el::qt::tabellenNamen().contains(a.was)) {
+    return fehler(QStringLiteral("eine Tabelle '%1' gibt es nicht (%2)")
+                      .arg(a.was, el::qt::tabellenNamen().join(QStringLiteral(", "))),
+                  2);
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform's notes (what it does not support) are no business of a
+  // worksheet's maker; real errors are still said.
+  qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg) {
+      std::fprintf(stderr, "entropielabor: %s\n", text.toLocal8Bit().constData());
+    }
+  });
+  el::qt::programmVorbereiten();
+  QApplication app(argc, argv);
+  el::qt::programmEinrichten(app);
+  el::qt::Lektionsprogramm programm;
+  QString grund;
+  if (!programm.oeffnen(a.lektion, /*melden=*/false, &grund)) {
+    return fehler(
+        QStringLiteral("die Sitzung '%1' lässt sich nicht abspielen: %2").arg(a.lektion, grund), 1);
+  }
+  grund = bild ? el::qt::bildSchreiben(programm.aktiv(), *el::qt::seiteAusName(a.was), a.datei)
+               : el::qt::tabelleSchreiben(programm.aktiv(), a.was, a.datei);
+  if (!grund.isEmpty()) return fehler(grund, 1);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = befehlszeile(argc, argv)) return *status;
+  Auftrag auftrag;
+  if (const std::optional<int> status = befehlszeile(argc, argv, auftrag)) return *status;
+  if (auftrag.art != Auftrag::Art::Fenster) return ohneAnzeige(argc, argv, auftrag);
   if (!anzeigeGenannt(argc, argv)) {
     std::fputs(
         "entropielabor: keine Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM "
@@ -178,12 +260,11 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(vorher);
   el::qt::programmEinrichten(app);
 
-  el::qt::QtWindow fenster;
-  el::qt::QtView view(fenster);
-  el::Hauptfenster logik(view);
-  fenster.setEventSink(&logik);
-  el::qt::GrafikAnschluss grafik(logik, fenster);  // created on the menu entry "Grafik"
-  QApplication::setWindowIcon(fenster.windowIcon());
-  fenster.show();
+  // The main window, its picture window (created on the menu entry "Grafik") and the
+  // menu "Sitzung"; opening a lesson replaces the window.
+  el::qt::Lektionsprogramm programm;
+  QApplication::setWindowIcon(programm.aktiv().fenster.windowIcon());
+  programm.aktiv().fenster.show();
+  if (!auftrag.lektion.isEmpty()) programm.oeffnen(auftrag.lektion);
   return QApplication::exec();
 }

@@ -1,13 +1,14 @@
 # The Qt window (src/qt), its program and its tests, installation and the Debian package.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Svg PrintSupport)
 if(EL_TESTS)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 endif()
 
 # The adapter: the View over Qt widgets, the main window and the picture window (charts
 # and code tree drawn from the state). No logic lives here.
-el_folder(qt PUBLIC view window grafik vontext nachricht erweiterung Qt6::Widgets Qt6::Charts)
+el_folder(qt PUBLIC view window grafik vontext nachricht erweiterung lektion Qt6::Widgets Qt6::Charts
+          PRIVATE skript Qt6::Svg Qt6::PrintSupport)
 set_target_properties(el_qt PROPERTIES AUTOMOC ON)
 # The program's version and names, for the window program's set-up and "Über".
 target_link_libraries(el_qt PRIVATE entropielabor_version)
@@ -44,6 +45,12 @@ endif()  # EL_TESTS
 add_test(NAME schichten_qt_ohne_text_vontext_fstream
   COMMAND sh -c "! grep -nE '#include (\"text/|\"vontext/|<fstream>)' \"$0\"/*.h \"$0\"/*.cpp"
           ${CMAKE_CURRENT_SOURCE_DIR}/src/qt)
+
+# A lesson's picture and table written without any display (--bild, --tabelle).
+add_test(NAME entropielabor_bild_ohne_anzeige
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/programm/bild_ohne_anzeige.sh
+          $<TARGET_FILE:entropielabor> ${CMAKE_CURRENT_SOURCE_DIR}/tests/programm/lektion.entropie)
+set_tests_properties(entropielabor_bild_ohne_anzeige PROPERTIES TIMEOUT 120)
 
 # Without a display the window program names the headless driver and fails.
 add_test(NAME entropielabor_ohne_display
@@ -98,9 +105,9 @@ foreach(art ohne_display x11_unerreichbar wayland_unerreichbar offscreen)
   set_tests_properties(entropielabor_unbekannte_option_${art} PROPERTIES
     PASS_REGULAR_EXPRESSION "^entropielabor: unbekannte Option 'bogus' \\(siehe --help\\)\nstatus=2\n$")
   add_test(NAME entropielabor_argument_${art}
-    COMMAND sh -c "\"$@\" datei; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
+    COMMAND sh -c "\"$@\" datei zwei; echo status=$?" sh ${umgebung} $<TARGET_FILE:entropielabor>)
   set_tests_properties(entropielabor_argument_${art} PROPERTIES
-    PASS_REGULAR_EXPRESSION "^entropielabor: unerwartetes Argument 'datei' \\(siehe --help\\)\nstatus=2\n$")
+    PASS_REGULAR_EXPRESSION "^entropielabor: unerwartetes Argument 'zwei' \\(siehe --help\\)\nstatus=2\n$")
 endforeach()
 # Qt's own options pass the check; a missing value is a usage error.
 add_test(NAME entropielabor_qt_option_ohne_wert

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "lektion/laborzeilen.h"
+#include "lektion/pruefsumme.h"
 #include "qt/qstring.h"
 #include "qt/text_feld.h"
 
@@ -115,21 +118,23 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   tippPause_->setInterval(kTippPauseMs);
   connect(text_, &QPlainTextEdit::textChanged, tippPause_, qOverload<>(&QTimer::start));
   connect(tippPause_, &QTimer::timeout, this, [this] {
-    quelle_.textSetzen(text_->toPlainText().toStdString());
+    std::string t = text_->toPlainText().toStdString();
+    melden(lektion::ausTextZeile(t), "austext text");
+    quelle_.textSetzen(std::move(t));
     starten();
   });
   for (std::size_t i = 0; i < schalter_.size(); ++i) {
     connect(schalter_[i], &QCheckBox::toggled, this, [this, i](bool an) {
-      quelle_.schalterSetzen(i, an);
+      if (quelle_.schalterSetzen(i, an)) melden(lektion::optionZeile(i, an));
       starten();
     });
   }
   connect(einheit_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    quelle_.einheitWaehlen(i);
+    if (quelle_.einheitWaehlen(i)) melden(lektion::symbolZeile(i));
     starten();
   });
   connect(probe_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    quelle_.probeWaehlen(i);
+    if (quelle_.probeWaehlen(i)) melden(lektion::probeZeile(i));
     starten();
   });
   connect(datei_, &QPushButton::clicked, this, [this] {
@@ -170,8 +175,15 @@ void AusTextDialog::closeEvent(QCloseEvent* e) {
 
 void AusTextDialog::dateiLesen(const QString& pfad) {
   tippPause_->stop();
-  quelle_.dateiLesen(QFile::encodeName(pfad).toStdString());
+  const std::string name = QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).toStdString();
+  // Recorded with its SHA-256, so a lesson replays only on the very file counted here.
+  if (melden_) melden(lektion::dateiZeile(name, lektion::sha256Datei(name).value_or("")));
+  quelle_.dateiLesen(name);
   starten();
+}
+
+void AusTextDialog::melden(const std::string& zeile, const std::string& schluessel) {
+  if (melden_) melden_(zeile, schluessel);
 }
 
 void AusTextDialog::eingabeErlauben(bool ja) {

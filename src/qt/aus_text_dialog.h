@@ -37,6 +37,11 @@ class AusTextDialog final : public QDialog {
   void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
   // Called when a job has reported (the table or the text may have changed).
   void beiNeuemStand(std::function<void()> f) { neuerStand_ = std::move(f); }
+  // Called with the driver's line of each choice the source took (and the key under
+  // which a later line of the same kind replaces it while the user goes on typing).
+  using Befehlsmeldung =
+      std::function<void(const std::string& zeile, const std::string& schluessel)>;
+  void beiBefehl(Befehlsmeldung f) { melden_ = std::move(f); }
   // Reads a file in the worker thread; the table follows when it is done.
   void dateiLesen(const QString& pfad);
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
@@ -63,6 +68,7 @@ class AusTextDialog final : public QDialog {
   void anwenden();
   void starten();
   void warten();
+  void melden(const std::string& zeile, const std::string& schluessel = {});
 
   grafik::AusTextQuelle& quelle_;
   QPlainTextEdit* text_ = nullptr;
@@ -81,6 +87,7 @@ class AusTextDialog final : public QDialog {
   QTimer* anzeige_ = nullptr;    // progress while a file is read
   std::function<void()> uebernehmen_;
   std::function<void()> neuerStand_;
+  Befehlsmeldung melden_;
   std::uint64_t gezeigterStand_ = 0;
 
   // The job running now; one at a time, the next one starts when it has reported.

@@ -406,16 +406,22 @@ QImage CodebaumSeite::bild() {
            std::max(1, static_cast<int>(std::ceil(quelle.height() * faktor))),
            QImage::Format_ARGB32_Premultiplied);
   b.fill(Qt::white);
+  QPainter maler(&b);
+  malen(maler, QRectF(0, 0, b.width(), b.height()));
+  return b;
+}
+
+QSizeF CodebaumSeite::bildGroesse() const {
+  return szene_->sceneRect().size();
+}
+
+void CodebaumSeite::malen(QPainter& maler, const QRectF& ziel) {
   // Every label in the picture, whatever the zoom on screen.
   for (QGraphicsItem* t : texte_) t->setVisible(true);
-  {
-    QPainter maler(&b);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setRenderHint(QPainter::TextAntialiasing);
-    szene_->render(&maler, QRectF(0, 0, b.width(), b.height()), quelle);
-  }
+  maler.setRenderHint(QPainter::Antialiasing);
+  maler.setRenderHint(QPainter::TextAntialiasing);
+  szene_->render(&maler, ziel, szene_->sceneRect());
   for (QGraphicsItem* t : texte_) t->setVisible(beschriftet_);
-  return b;
 }
 
 }  // namespace el::qt

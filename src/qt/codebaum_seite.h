@@ -21,6 +21,7 @@ class QGraphicsScene;
 class QGraphicsItem;
 class QGroupBox;
 class QLabel;
+class QPainter;
 
 namespace el::qt {
 
@@ -63,6 +64,10 @@ class CodebaumSeite final : public QWidget {
   // The whole tree alone, labels included, at twice the screen's resolution (less only
   // where the picture would exceed 16384 pixels on a side).
   QImage bild();
+  // The same drawing on any device (a vector file keeps its text as text), scaled into
+  // `ziel`; its own size is bildGroesse().
+  void malen(QPainter& maler, const QRectF& ziel);
+  QSizeF bildGroesse() const;
 
   int schritt() const { return stand_.schritt; }
   int schrittAnzahl() const { return stand_.schritte; }

@@ -39,9 +39,18 @@ GrafikAnschluss::~GrafikAnschluss() {
 }
 
 GrafikFenster& GrafikAnschluss::oeffnen() {
-  if (!fenster_) fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
+  if (!fenster_) {
+    fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
+    fenster_->aufzeichnen(aufzeichnung_);
+    if (platz_) fenster_->platzVorgeben(*platz_);
+  }
   fenster_->oeffnen();
   return *fenster_;
+}
+
+void GrafikAnschluss::aufzeichnen(lektion::Aufzeichnung* a) {
+  aufzeichnung_ = a;
+  if (fenster_) fenster_->aufzeichnen(a);
 }
 
 }  // namespace el::qt

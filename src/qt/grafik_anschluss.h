@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "grafik/grafik_sitzung.h"
+#include "lektion/aufzeichnung.h"
 #include "window/hauptfenster.h"
 
 namespace el::qt {
@@ -29,12 +32,18 @@ class GrafikAnschluss final : public QObject {
   // The window, or nullptr before it was first opened.
   GrafikFenster* fenster() const { return fenster_.get(); }
   grafik::GrafikSitzung& labor() { return labor_; }
+  // Where the picture window records the user's actions (it may not exist yet).
+  void aufzeichnen(lektion::Aufzeichnung* a);
+  // The frame the window is to open in when it is created (a remembered place).
+  void platzVorgeben(const QRect& rahmen) { platz_ = rahmen; }
 
  private:
   Hauptfenster& logik_;
   QtWindow& haupt_;
   grafik::GrafikSitzung labor_;
   std::unique_ptr<GrafikFenster> fenster_;
+  lektion::Aufzeichnung* aufzeichnung_ = nullptr;
+  std::optional<QRect> platz_;
 };
 
 }  // namespace el::qt

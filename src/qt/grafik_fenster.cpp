@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "grafik/fensterplatz.h"
+#include "lektion/laborzeilen.h"
 #include "qt/aus_text_dialog.h"
 #include "qt/codebaum_seite.h"
 #include "qt/erweiterung_seite.h"
@@ -82,52 +83,77 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   // Every action of a page is a command of the lab session.
   connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) {
     if (i < 0 || i >= static_cast<int>(grafik::kSeiten.size())) return;
-    befehl([this, i] { return labor_.seite(grafik::kSeiten[static_cast<std::size_t>(i)]); });
+    const grafik::Seite seite = grafik::kSeiten[static_cast<std::size_t>(i)];
+    befehl([this, seite] { return labor_.seite(seite); }, lektion::seiteZeile(seite));
   });
   codebaum_->beiAktion([this](CodebaumSeite::Aktion a) {
-    befehl([this, a] {
-      switch (a) {
-        case CodebaumSeite::Aktion::Zurueck:
-          return labor_.schrittZurueck();
-        case CodebaumSeite::Aktion::Vor:
-          return labor_.schrittVor();
-        case CodebaumSeite::Aktion::Alle:
-          break;
-      }
-      return labor_.alleSchritte();
-    });
+    const char* was = a == CodebaumSeite::Aktion::Zurueck ? "zurueck"
+                      : a == CodebaumSeite::Aktion::Vor   ? "vor"
+                                                          : "alle";
+    befehl(
+        [this, a] {
+          switch (a) {
+            case CodebaumSeite::Aktion::Zurueck:
+              return labor_.schrittZurueck();
+            case CodebaumSeite::Aktion::Vor:
+              return labor_.schrittVor();
+            case CodebaumSeite::Aktion::Alle:
+              break;
+          }
+          return labor_.alleSchritte();
+        },
+        lektion::schrittZeile(was));
   });
-  nachricht_->beiNachricht(
-      [this](const std::string& t) { befehl([this, t] { return labor_.nachricht(t); }); });
-  nachricht_->beiDecodieren(
-      [this](const std::string& z) { befehl([this, z] { return labor_.decodieren(z); }); });
-  nachricht_->beiLeseschritt(
-      [this](int n) { befehl([this, n] { return labor_.leseschritt(n); }); });
-  erweiterung_->beiK([this](int k) { befehl([this, k] { return labor_.kWaehlen(k); }); });
-  erweiterung_->beiErweiterung([this] { befehl([this] { return labor_.erweitern(); }); });
+  nachricht_->beiNachricht([this](const std::string& t) {
+    befehl([this, t] { return labor_.nachricht(t); }, lektion::nachrichtZeile(t), "nachricht");
+  });
+  nachricht_->beiDecodieren([this](const std::string& z) {
+    befehl([this, z] { return labor_.decodieren(z); }, lektion::decodiereZeile(z), "decodiere");
+  });
+  nachricht_->beiLeseschritt([this](int n) {
+    befehl([this, n] { return labor_.leseschritt(n); }, lektion::leseschrittZeile(n),
+           "leseschritt");
+  });
+  erweiterung_->beiK([this](int k) {
+    befehl([this, k] { return labor_.kWaehlen(k); }, lektion::kWahlZeile(k), "kwahl");
+  });
+  erweiterung_->beiErweiterung([this] {
+    befehl([this] { return labor_.erweitern(); },
+           lektion::erweiterungZeile(labor_.modell().erweiterung.kWahl));
+  });
   kanal_->beiVorgabe([this](kanal::Art a, int q, double p) {
-    befehl([this, a, q, p] { return labor_.kanalVorgabe(a, q, p); });
+    befehl([this, a, q, p] { return labor_.kanalVorgabe(a, q, p); },
+           lektion::kanalVorgabeZeile(a, q, p), "kanal");
   });
-  kanal_->beiMatrix(
-      [this](const std::string& t) { befehl([this, t] { return labor_.kanalMatrix(t); }); });
-  kanal_->beiUebernehmen([this] { befehl([this] { return labor_.kanalUebernehmen(); }); });
+  kanal_->beiMatrix([this](const std::string& t) {
+    befehl([this, t] { return labor_.kanalMatrix(t); }, lektion::kanalMatrixZeile(t), "kanal");
+  });
+  kanal_->beiUebernehmen(
+      [this] { befehl([this] { return labor_.kanalUebernehmen(); }, lektion::kanallisteZeile()); });
   kanal_->beiSendung([this](kanal::Code c, std::uint32_t saat) {
-    befehl([this, c, saat] { return labor_.sendung(c, saat); });
+    befehl([this, c, saat] { return labor_.sendung(c, saat); },
+           lektion::sendeZeile(c, saat), "sende");
   });
   gedaechtnis_->beiWahl([this](GedaechtnisSeite::Wahl w, int v) {
-    befehl([this, w, v] {
-      switch (w) {
-        case GedaechtnisSeite::Wahl::Ordnung:
-          return labor_.naeherungsOrdnung(v);
-        case GedaechtnisSeite::Wahl::Laenge:
-          return labor_.naeherungsLaenge(v);
-        case GedaechtnisSeite::Wahl::Saat:
-          break;
-      }
-      return labor_.naeherungsSaat(v);
-    });
+    const char* feld = w == GedaechtnisSeite::Wahl::Ordnung  ? "ordnung"
+                       : w == GedaechtnisSeite::Wahl::Laenge ? "laenge"
+                                                             : "saat";
+    befehl(
+        [this, w, v] {
+          switch (w) {
+            case GedaechtnisSeite::Wahl::Ordnung:
+              return labor_.naeherungsOrdnung(v);
+            case GedaechtnisSeite::Wahl::Laenge:
+              return labor_.naeherungsLaenge(v);
+            case GedaechtnisSeite::Wahl::Saat:
+              break;
+          }
+          return labor_.naeherungsSaat(v);
+        },
+        lektion::gedaechtnisZeile(feld, v), std::string("gedaechtnisseite ") + feld);
   });
-  gedaechtnis_->beiNeuZiehen([this] { befehl([this] { return labor_.neuZiehen(); }); });
+  gedaechtnis_->beiNeuZiehen(
+      [this] { befehl([this] { return labor_.neuZiehen(); }, lektion::neuZiehenZeile()); });
   gedaechtnis_->beiAbbrechen([this] { befehl([this] { return labor_.gedaechtnisAbbrechen(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
@@ -219,7 +245,13 @@ AusTextDialog& GrafikFenster::ausText() {
   if (ausText_ == nullptr) {
     ausText_ = new AusTextDialog(labor_.ausText(), this);
     ausText_->eingabeErlauben(modell_.eingabe);
-    ausText_->beiUebernehmen([this] { befehl([this] { return labor_.ausTextUebernehmen(); }); });
+    ausText_->beiUebernehmen([this] {
+      befehl([this] { return labor_.ausTextUebernehmen(); }, lektion::uebernehmenZeile());
+    });
+    // The dialog's own choices edit only its source; they are recorded as they are made.
+    ausText_->beiBefehl([this](const std::string& zeile, const std::string& schluessel) {
+      if (aufzeichnung_ != nullptr) aufzeichnung_->befehl(zeile, schluessel);
+    });
     // The page Gedächtnis follows what the dialog counted at once, not on the next tab change.
     ausText_->beiNeuemStand([this] {
       if (isVisible() && befehle_ == 0) zeichnen();
@@ -268,10 +300,27 @@ void GrafikFenster::aktualisieren() {
 
 void GrafikFenster::befehl(const std::function<grafik::Ablehnung()>& f) {
   ++befehle_;
-  // A refused command changes nothing; the window greys what would be refused.
-  (void)f();
+  {
+    // The events an entry of the lab raises in the main window are the command's own,
+    // not the user's.
+    std::optional<lektion::Stumm> stumm;
+    if (aufzeichnung_ != nullptr) stumm.emplace(*aufzeichnung_);
+    // A refused command changes nothing; the window greys what would be refused.
+    (void)f();
+  }
   --befehle_;
   if (befehle_ == 0 && isVisible()) zeichnen();
+}
+
+void GrafikFenster::befehl(const std::function<grafik::Ablehnung()>& f, std::string zeile,
+                           std::string_view schluessel) {
+  bool lief = false;
+  befehl([&f, &lief] {
+    grafik::Ablehnung a = f();
+    lief = !a;
+    return a;
+  });
+  if (lief && aufzeichnung_ != nullptr) aufzeichnung_->befehl(std::move(zeile), schluessel);
 }
 
 void GrafikFenster::showEvent(QShowEvent* e) {

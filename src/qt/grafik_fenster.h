@@ -14,6 +14,7 @@
 
 #include "grafik/grafik_sitzung.h"
 #include "grafik/labormodell.h"
+#include "lektion/aufzeichnung.h"
 
 class QPushButton;
 class QTabWidget;
@@ -45,6 +46,14 @@ class GrafikFenster final : public QWidget {
   void aktualisieren();
   // Runs a command of the lab session as a user action, then repaints once.
   void befehl(const std::function<grafik::Ablehnung()>& f);
+  // The same, recorded as `zeile` when it ran (see lektion::Aufzeichnung for the key).
+  void befehl(const std::function<grafik::Ablehnung()>& f, std::string zeile,
+              std::string_view schluessel = {});
+  // The frame the window had when the program last ended: it reopens there, moved
+  // inside the current screen where that frame no longer fits.
+  void platzVorgeben(const QRect& rahmen) { verlassen_ = rahmen; }
+  // Where the window's and its dialog's actions are recorded; none by default.
+  void aufzeichnen(lektion::Aufzeichnung* a) { aufzeichnung_ = a; }
   // The drawing of the page in front alone (the whole tree or chart) at twice the
   // screen's resolution or more; a null image on a page without a picture.
   QImage bild() const;
@@ -106,6 +115,7 @@ class GrafikFenster final : public QWidget {
   QSize eigeneGroesse_;            // the size the program gave the window last
   bool groesseVomNutzer_ = false;  // the user has sized the window: it keeps that
   int befehle_ = 0;                // commands running, nested ones included
+  lektion::Aufzeichnung* aufzeichnung_ = nullptr;
   int neuGezeichnet_ = 0;
   std::thread codierer_;  // the message's coding job; one at a time
 };

@@ -1,7 +1,9 @@
 #include "skript/austext_befehle.h"
 
+#include <cctype>
 #include <vector>
 
+#include "lektion/pruefsumme.h"
 #include "vontext/auswahl.h"
 #include "vontext/proben.h"
 
@@ -31,6 +33,37 @@ std::optional<std::string> jsonText(std::string_view rest) {
   return j.get<std::string>();
 }
 
+// The JSON string literal at the start of `z` (up to its closing quote) and what
+// follows it after the blanks; an unclosed literal is all of `z`.
+std::pair<std::string_view, std::string_view> literalUndRest(std::string_view z) {
+  if (z.empty() || z.front() != '"') return {z, {}};
+  std::size_t i = 1;
+  while (i < z.size() && z[i] != '"') i += z[i] == '\\' ? 2 : 1;
+  if (i >= z.size()) return {z, {}};
+  std::size_t j = i + 1;
+  while (j < z.size() && istTrenner(z[j])) ++j;
+  return {z.substr(0, i + 1), z.substr(j)};
+}
+
+bool istSha256(std::string_view h) {
+  if (h.size() != 64) return false;
+  for (char c : h) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool gleichOhneFall(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string namenListe(const std::vector<std::string>& namen) {
   std::string s;
   for (std::size_t i = 0; i < namen.size(); ++i) {
@@ -41,7 +74,7 @@ std::string namenListe(const std::vector<std::string>& namen) {
 }
 
 constexpr const char* kNutzung =
-    "usage: austext probe NAME|eigener, text TEXT, datei PATH, symbol KIND, "
+    "usage: austext probe NAME|eigener, text TEXT, datei PATH [sha256 HEX], symbol KIND, "
     "option NAME an|aus, abbrechen or uebernehmen";
 
 }  // namespace
@@ -71,8 +104,22 @@ std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::
     if (!text) return "TEXT is not one JSON string literal";
     quelle.textSetzen(std::move(*text));
   } else if (was == "datei") {
-    const std::optional<std::string> pfad = jsonText(rest);
+    // PATH, optionally followed by `sha256 HEX`: the file must still be the one recorded.
+    const auto [literal, nachher] = literalUndRest(rest);
+    const std::optional<std::string> pfad = jsonText(literal);
     if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
+    if (!nachher.empty()) {
+      const auto [wort, hex] = wortUndRest(nachher);
+      if (wort != "sha256" || !istSha256(hex)) {
+        return "usage: austext datei PATH [sha256 HEX] (HEX: 64 hex digits)";
+      }
+      const std::optional<std::string> ist = lektion::sha256Datei(*pfad);
+      if (!ist)
+        return "file " + Json(*pfad).dump() + " is missing, no regular file or cannot be read";
+      if (!gleichOhneFall(*ist, hex)) {
+        return "file " + Json(*pfad).dump() + " changed since it was recorded (SHA-256 differs)";
+      }
+    }
     quelle.dateiLesen(*pfad);
   } else if (was == "symbol") {
     const std::optional<std::size_t> e = vontext::einheitIndex(rest);

@@ -110,11 +110,13 @@ inline constexpr std::array kBefehle = {
            Antwort::Objekt, "uebertragung",
            "linear in BITS (at most 10^7): up to 11 bytes of answer per bit (repetition 5)"},
     Befehl{"austext", "austext ACTION [ARGS]",
-           "the dialog \"Aus Text\"; ACTION is probe NAME, text TEXT, datei PATH, symbol KIND, "
+           "the dialog \"Aus Text\"; ACTION is probe NAME, text TEXT, datei PATH [sha256 HEX], "
+           "symbol KIND, "
            "option NAME an|aus, abbrechen or uebernehmen: choose a sample (NAME a JSON string) or "
            "eigener, type TEXT, "
            "count the file PATH (a JSON string; a regular file or FIFO: read until its writer "
-           "closes it, empty when no writer comes within 1 s), choose what a symbol "
+           "closes it, empty when no writer comes within 1 s; with sha256 HEX only while its "
+           "SHA-256 is HEX), choose what a symbol "
            "is (zeichen, paare, woerter), set the switch klein, buchstaben or leerzeichen, stop "
            "a file being read, enter the table; grafik prints the dialog under \"austext\"",
            Antwort::Nichts, "",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 #include <istream>
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "nachricht/codieren.h"
 #include "nachricht/decodieren.h"
 #include "skript/austext_befehle.h"
+#include "skript/befehlslauf.h"
 #include "skript/gedaechtnis_befehle.h"
 #include "skript/kanal_befehle.h"
 #include "skript/labor_json.h"
@@ -115,10 +117,27 @@ std::optional<std::string> jsonText(std::string_view rest) {
   return j.get<std::string>();
 }
 
+}  // namespace
+
+// The driver's own session: a headless main window and its lab.
+struct Kopflos {
+  HeadlessView view;
+  Hauptfenster fenster{view};
+  grafik::GrafikSitzung labor{fenster.sitzung(), fenster.code(),
+                              [this] { return view.isShown(Ctl::Grafik); }};
+};
+
 class Sitzungslauf {
  public:
-  Sitzungslauf(std::ostream& out, std::size_t zeilenGrenze) : out_(out) {
-    view_.setEventSink(&fenster_);
+  // The driver: a headless session of its own, answers on `out`.
+  Sitzungslauf(std::ostream* out, std::size_t zeilenGrenze)
+      : eigen_(std::make_unique<Kopflos>()),
+        out_(out),
+        kopflos_(&eigen_->view),
+        view_(eigen_->view),
+        fenster_(eigen_->fenster),
+        labor_(eigen_->labor) {
+    eigen_->view.setEventSink(&eigen_->fenster);
     // No worker here: the lab's jobs run at once.
     labor_.sofortRechnen(true);
     // The lab's entries run as the user's events, through the main window's router; an
@@ -126,6 +145,20 @@ class Sitzungslauf {
     labor_.eingabewegSetzen(
         [this](const std::string& zeilen) { eingebenUndAnnehmen(fenster_, view_, zeilen); });
     labor_.zeilenGrenzeSetzen(zeilenGrenze);
+  }
+
+  // A window's own logic (the replay of a lesson): answers are dropped, and the window
+  // keeps its entry way and workers.
+  Sitzungslauf(View& view, Hauptfenster& fenster, grafik::GrafikSitzung& labor)
+      : view_(view), fenster_(fenster), labor_(labor) {}
+
+  Kopflos* kopflos() { return eigen_.get(); }
+
+  // Runs one line; the reason when it was refused.
+  std::optional<std::string> zeileMitGrund(std::string_view roh, std::uint64_t nummer) {
+    grund_.reset();
+    zeile(roh, nummer);
+    return grund_;
   }
 
   void zeile(std::string_view roh, std::uint64_t nummer) {
@@ -180,7 +213,7 @@ class Sitzungslauf {
       a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
-      ausgeben(zustandAlle(view_));
+      if (kopflos_) ausgeben(zustandAlle(*kopflos_));
     } else {
       ablehnen("unknown command");
     }
@@ -248,7 +281,7 @@ class Sitzungslauf {
     if (w.size() != 2) return ablehnen("usage: get NAME");
     const std::optional<Ctl> c = name(w[1].text);
     if (!c) return;
-    ausgeben(zustand(view_, *c));
+    if (kopflos_) ausgeben(zustand(*kopflos_, *c));
   }
 
   // "Aus Text …": the text's distribution into the input pane, then the acceptance.
@@ -390,6 +423,7 @@ class Sitzungslauf {
 
   void ablehnen(const std::string& meldung) {
     abgelehnt_ = true;
+    grund_ = meldung;
     Json j;
     j["error"] = meldung;
     j["line"] = nummer_;
@@ -403,20 +437,25 @@ class Sitzungslauf {
   }
 
   void ausgeben(const Json& j) {
+    if (out_ == nullptr) return;
     // UTF-8 stays UTF-8; bytes that are no valid UTF-8 are replaced, never thrown on.
-    out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
-    out_.flush();
+    *out_ << j.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
+    out_->flush();
   }
 
-  std::ostream& out_;
-  HeadlessView view_;
-  Hauptfenster fenster_{view_};
-  grafik::GrafikSitzung labor_{fenster_.sitzung(), fenster_.code(),
-                               [this] { return view_.isShown(Ctl::Grafik); }};
+  std::unique_ptr<Kopflos> eigen_;
+  std::ostream* out_ = nullptr;
+  HeadlessView* kopflos_ = nullptr;  // the view `get` and `state` read; none in a window
+  View& view_;
+  Hauptfenster& fenster_;
+  grafik::GrafikSitzung& labor_;
   KanalBefehle kanal_{labor_};
   std::uint64_t nummer_ = 0;
   bool abgelehnt_ = false;
+  std::optional<std::string> grund_;
 };
+
+namespace {
 
 // The reason of a stream error, for the message.
 std::string grund(const std::exception& e) {
@@ -459,7 +498,7 @@ int skriptAusfuehren(std::istream& in, std::ostream& out, std::ostream& meldunge
   // From here a write error of any answer reaches this loop as an exception, with the
   // reason of the stream buffer where it gives one.
   const AusnahmenBeiFehler ausnahmen(out);
-  Sitzungslauf lauf(out, zeilenGrenze);
+  Sitzungslauf lauf(&out, zeilenGrenze);
   std::string zeile;
   std::uint64_t nummer = 0;
   for (;;) {
@@ -491,6 +530,32 @@ int skriptAusfuehren(std::istream& in, std::ostream& out, std::ostream& meldunge
 
 int skriptAusfuehren(std::istream& in, std::ostream& out) {
   return skriptAusfuehren(in, out, std::cerr);
+}
+
+Befehlslauf::Befehlslauf() : lauf_(std::make_unique<Sitzungslauf>(nullptr, kZeilenGrenze)) {}
+
+Befehlslauf::Befehlslauf(View& view, Hauptfenster& fenster, grafik::GrafikSitzung& labor)
+    : lauf_(std::make_unique<Sitzungslauf>(view, fenster, labor)) {}
+
+Befehlslauf::~Befehlslauf() = default;
+
+std::optional<std::string> Befehlslauf::zeile(std::string_view z, std::uint64_t nummer) {
+  return lauf_->zeileMitGrund(z, nummer);
+}
+
+HeadlessView* Befehlslauf::view() {
+  Kopflos* k = lauf_->kopflos();
+  return k ? &k->view : nullptr;
+}
+
+Hauptfenster* Befehlslauf::fenster() {
+  Kopflos* k = lauf_->kopflos();
+  return k ? &k->fenster : nullptr;
+}
+
+grafik::GrafikSitzung* Befehlslauf::labor() {
+  Kopflos* k = lauf_->kopflos();
+  return k ? &k->labor : nullptr;
 }
 
 }  // namespace el

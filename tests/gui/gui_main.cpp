@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
        {el::test::startzustandTest, el::test::bedienungTest, el::test::paritaetTest,
         el::test::grafikTest, el::test::grafikParitaetTest, el::test::fokusTest,
         el::test::berichtSpaltenTest, el::test::einfuegenTest, el::test::veroeffentlichungTest,
-        el::test::kanalseiteTest, el::test::handbuchTest}) {
+        el::test::kanalseiteTest, el::test::handbuchTest,
+         el::test::lektionTest}) {
     std::unique_ptr<QObject> t = make();
     fehler += QTest::qExec(t.get(), argc, argv) != 0;
   }

@@ -17,5 +17,6 @@ std::unique_ptr<QObject> einfuegenTest();
 std::unique_ptr<QObject> veroeffentlichungTest();
 std::unique_ptr<QObject> kanalseiteTest();
 std::unique_ptr<QObject> handbuchTest();
+std::unique_ptr<QObject> lektionTest();
 
 }  // namespace el::test
