@@ -410,8 +410,9 @@ class Sitzungslauf {
     if (!codieren) return ausgeben(decodiertJson(labor_.gelesen()));
     const nachricht::Nachrichtbild* b = labor_.codiert();
     if (b == nullptr) return ablehnen("the message was not coded");
-    nachrichtSchreiben(out_, *b);
-    out_.flush();
+    if (out_ == nullptr) return;  // a replay in the window prints nothing
+    nachrichtSchreiben(*out_, *b);
+    out_->flush();
   }
 
   // The control of that name; refuses the command when there is none.
