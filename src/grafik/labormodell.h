@@ -178,7 +178,13 @@ struct Kanalseite {
   kanal::Code code = kanal::kHamming74;
   std::uint32_t saat = 1;
   std::shared_ptr<const kanal::Uebertragungsbild> sendung;  // computed
-  bool operator==(const Kanalseite&) const = default;
+  // The transmission compared by what it holds, not where.
+  bool operator==(const Kanalseite& o) const {
+    return berechnet == o.berechnet && hinweis == o.hinweis && kanal == o.kanal &&
+           matrixText == o.matrixText && matrixFehler == o.matrixFehler && bild == o.bild &&
+           uebernehmen == o.uebernehmen && code == o.code && saat == o.saat &&
+           (sendung == o.sendung || (sendung && o.sendung && *sendung == *o.sendung));
+  }
 };
 
 // ---- Page "Gedächtnis" ----------------------------------------------------------------

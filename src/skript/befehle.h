@@ -86,7 +86,8 @@ inline constexpr std::array kBefehle = {
            "(a JSON string: rows separated by CR LF, entries by TAB, each row summing to 1) "
            "and print its capacity and information figures; alone: print them again",
            Antwort::Objekt, "kanal",
-           "at most 16 x 16 entries: the capacity iteration is bounded, the line read once"},
+           "at most 16 x 16 entries: two inputs solved exactly (at most about 1100 halvings "
+           "of O(K)), more by a bounded iteration; the line read once"},
     Befehl{"gedaechtnisseite", "gedaechtnisseite ordnung K | laenge N | saat S | neu | abbrechen",
            "the approximation on the page Gedächtnis: its order K (0 to 5; 1 or 2 for words), "
            "length N (1 to 10000) and seed S; neu: \"Neu ziehen\" with the next seed; "
