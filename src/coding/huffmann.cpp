@@ -68,11 +68,15 @@ class Verschmelzung {
 
     // The new group in list order: the old groups by descending leader row (their order
     // in the list), then the rows that became members, in their list order (v before t).
-    std::vector<int> leiterReihe{sRow, tRow};
-    if (vRow >= 0) leiterReihe.push_back(vRow);
-    std::sort(leiterReihe.begin(), leiterReihe.end(), std::greater<>());
+    std::array<int, 3> leiterReihe{sRow, tRow, vRow};
+    const auto leiterEnde = leiterReihe.begin() + zweig;
+    std::sort(leiterReihe.begin(), leiterEnde, std::greater<>());
+    std::size_t groesse = 1 + (vRow >= 0 ? 1 : 0);
+    for (auto l = leiterReihe.begin(); l != leiterEnde; ++l) groesse += mitglieder_[*l].size();
     std::vector<std::int16_t> gruppe;
-    for (const int l : leiterReihe) {
+    gruppe.reserve(groesse);
+    for (auto it = leiterReihe.begin(); it != leiterEnde; ++it) {
+      const int l = *it;
       for (const std::int16_t m : mitglieder_[l]) {
         leiter_[m] = sRow;
         gruppe.push_back(m);
@@ -142,6 +146,7 @@ class Verschmelzung {
   void aufzeichnen(int sRow, int tRow, int vRow) {
     Zusammenlegung z;
     z.leiter = sRow;
+    z.gruppen.reserve(vRow >= 0 ? 3 : 2);
     const std::array<std::pair<int, char>, 3> teile{{{sRow, '0'}, {tRow, '1'}, {vRow, '2'}}};
     for (const auto& [row, ziffer] : teile) {
       if (row < 0) continue;  // a merge of two

@@ -38,7 +38,7 @@ Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht) {
 Lesebild lesebild(const Wortliste& w, std::string_view ziffern) {
   Lesebild b;
   Decodiert d = decodieren(w, ziffern, [&b](const Schritt& s) {
-    b.schritte.push_back({s.position, s.anfang, s.ende, !s.alternativen.empty()});
+    b.schritte.push_back({s.anfang, s.ende, s.position, !s.alternativen.empty()});
   });
   b.text = std::move(d.klartext);
   b.rest = std::move(d.rest);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,14 +46,15 @@ Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht);
 // The symbol text read is the list's symbole[position], its word (the path from the root
 // of the code tree) worte[position].
 struct Leseschritt {
-  int position = 0;         // list position of the symbol read
   std::size_t anfang = 0;   // first digit in the string (byte index)
   std::size_t ende = 0;     // one past the last digit
+  int position = 0;         // list position of the symbol read
   bool mehrdeutig = false;  // another word fitted here as well
 };
 
 struct Lesebild {
-  std::vector<Leseschritt> schritte;
+  // In blocks: no step is copied while the read grows, and no spare room is left.
+  std::deque<Leseschritt> schritte;
   std::string text;  // the symbols read, with stand-ins as the characters
   std::string rest;  // digits not read into a word
   std::optional<std::string> fehler;
