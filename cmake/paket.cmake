@@ -6,15 +6,14 @@ include(GNUInstallDirs)
 set(EL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 
 install(TARGETS entropielabor entropielabor-skript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A packaged binary carries no compiler notes: strip as Debian's dh_strip does.
+# An installed binary carries no compiler notes, as Debian's dh_strip leaves it; the debug
+# information stays for the package's -dbgsym part, which cpack splits off by build id.
 install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    foreach(programm entropielabor entropielabor-skript)
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programm}\"
-        COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-  endif()")
+  foreach(programm entropielabor entropielabor-skript)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programm}\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
 install(FILES packaging/${EL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${EL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/entropielabor.svg
@@ -61,6 +60,8 @@ endforeach()
 # The handbook as HTML beside the other documentation, with its pictures.
 install(FILES src/qt/hilfe/handbuch.html DESTINATION ${EL_DOC_DIR})
 install(FILES ${EL_HANDBUCH_BILDER} DESTINATION ${EL_DOC_DIR}/bilder)
+install(FILES packaging/entropielabor.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+  RENAME entropielabor-handbuch)
 
 # The changelog as Debian wants it in a native package.
 add_custom_command(OUTPUT ${EL_MAN_DIR}/changelog.gz
@@ -127,7 +128,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_STRIP_FILES ON)
+# Not stripped at install: cpack keeps the debug information for the -dbgsym package and
+# strips the binaries itself.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dbgsym_reparieren.cmake)
 include(CPack)
 
 # lintian --pedantic on the package that "cpack -G DEB" builds: no error, no warning,

@@ -13,10 +13,14 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 (cd "$build" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) ||
   { cat "$tmp/cpack.log"; echo "FAIL: cpack -G DEB"; exit 1; }
-# The program's package and its debug-symbol package.
-debs=$(cd "$tmp" && ls ./*.deb | tr '\n' ' ')
+# The program's package and its debug-symbol package. The latter's documentation directory
+# is a link to the former's (as dh_strip makes it); lintian, given the packages without a
+# .changes file, cannot tell they come from one source and says so (an info, suppressed).
+debs=$(cd "$tmp" && ls ./*.deb ./*.ddeb | tr '\n' ' ')
 # shellcheck disable=SC2086
-(cd "$tmp" && "$lintian" --pedantic --display-info --show-overrides $debs) >"$tmp/lintian.log" 2>&1
+(cd "$tmp" && "$lintian" --pedantic --display-info --show-overrides \
+  --suppress-tags cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package \
+  $debs) >"$tmp/lintian.log" 2>&1
 cat "$tmp/lintian.log"
 # Overridden tags show as "O:"; everything else is a finding.
 if grep -qE '^[EWIPX]: ' "$tmp/lintian.log"; then
