@@ -31,8 +31,9 @@ class Lektionsprogramm final : public QObject {
 
   // Replays the lesson at `pfad` (no question about unsaved actions). On a refused line,
   // an unreadable or foreign file, one message; the window stays as it was. Returns
-  // whether the lesson was opened. With `melden` false the message goes to the return
-  // channel `fehler` only (the command line's offscreen export).
+  // whether the lesson was opened. The message goes to `fehler` where given; with
+  // `melden` false it is not shown (the command line's offscreen export), and neither is
+  // a progress bar nor is the file added to the recent ones.
   bool oeffnen(const QString& pfad, bool melden = true, QString* fehler = nullptr);
   // Writes the lesson to `pfad`; the reason of a failure in `fehler`.
   bool speichernNach(const QString& pfad, QString* fehler = nullptr);
@@ -47,8 +48,8 @@ class Lektionsprogramm final : public QObject {
   // "Änderungen speichern?" while something is unsaved: whether to go on.
   bool weiterNachFrage();
 
-  // The replay as the progress bar sees it: lines run and lines in all.
-  static constexpr int kFortschrittAb = 200;  // lessons this long show a progress bar
+  // Lessons of this many lines or more show a progress bar while they are replayed.
+  static constexpr int kFortschrittAb = 200;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -11,6 +11,9 @@ namespace el::qt {
 
 void programmVorbereiten() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgrammName));
+  // The settings (recent lessons, folders, window places) go to
+  // ~/.config/entropielabor/entropielabor.conf.
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kProgrammName));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAnwendungsId));
 }

@@ -1,5 +1,6 @@
 #include "qt/seitenexport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -25,6 +26,10 @@ QString name(grafik::Seite s) {
 
 // The page in front of the window, with its model drawn and its jobs done.
 QString seiteVorn(Arbeitsfenster& a, grafik::Seite s) {
+  // A window nobody has seen yet (the command line): the page's jobs run at once, so the
+  // picture shows their figures and not "Wird berechnet …".
+  const GrafikFenster* vorher = a.grafik.fenster();
+  if (vorher == nullptr || !vorher->isVisible()) a.grafik.labor().sofortRechnen(true);
   GrafikFenster& g = a.grafik.oeffnen();
   grafik::Ablehnung abgelehnt;
   g.befehl([&] {
@@ -37,6 +42,11 @@ QString seiteVorn(Arbeitsfenster& a, grafik::Seite s) {
   }
   a.grafik.labor().sofortAusfuehren();
   g.aktualisieren();
+  // A chart lays out its axes and legend in events of its own: let them run first.
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
   return {};
 }
 

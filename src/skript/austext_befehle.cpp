@@ -79,7 +79,8 @@ constexpr const char* kNutzung =
 
 }  // namespace
 
-std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args) {
+std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args,
+                                             bool nurMitPruefsumme) {
   grafik::AusTextQuelle& quelle = labor.ausText();
   const auto [was, rest] = wortUndRest(args);
   const bool belegt = quelle.modell().liest;  // never in the driver: jobs end at once
@@ -108,6 +109,9 @@ std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::
     const auto [literal, nachher] = literalUndRest(rest);
     const std::optional<std::string> pfad = jsonText(literal);
     if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
+    if (nachher.empty() && nurMitPruefsumme) {
+      return "a lesson reads a file only with its checksum: austext datei PATH sha256 HEX";
+    }
     if (!nachher.empty()) {
       const auto [wort, hex] = wortUndRest(nachher);
       if (wort != "sha256" || !istSha256(hex)) {

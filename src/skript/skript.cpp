@@ -380,7 +380,10 @@ class Sitzungslauf {
 
   // "Aus Text …" of the Grafik window: the dialog's commands on the lab session's source.
   void ausText(std::string_view args) {
-    if (auto abgelehnt = ausTextAusfuehren(labor_, args)) ablehnen(*abgelehnt);
+    // In a window, a lesson's file must be the one recorded: never a FIFO or device.
+    if (auto abgelehnt = ausTextAusfuehren(labor_, args, /*nurMitPruefsumme=*/!eigen_)) {
+      ablehnen(*abgelehnt);
+    }
   }
 
   // The read step chosen in the list of the page "Nachricht" (1 up; 0: none).

@@ -16,6 +16,9 @@ head -c 5 "$ordner/baum.svg" | grep -q '<?xml' || nein "no SVG"
 for name in Ahorn Birke Esche Linde; do
   grep -q ">$name<" "$ordner/baum.svg" || nein "label $name missing"
 done
+# A chart lays out its axes in events of its own: they are in the picture too.
+ohne "$programm" --bild Verteilung "$ordner/balken.svg" "$lektion" || nein "--bild chart status $?"
+grep -q 'Zeichen nach Rang' "$ordner/balken.svg" || nein "chart without its axis title"
 ohne "$programm" --bild Codebaum "$ordner/baum.pdf" "$lektion" || nein "--bild pdf status $?"
 head -c 4 "$ordner/baum.pdf" | grep -q '%PDF' || nein "no PDF"
 ohne "$programm" --tabelle Bericht "$ordner/bericht.csv" "$lektion" || nein "--tabelle status $?"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "grafik/grafik_sitzung.h"
 #include "lektion/aufzeichnung.h"
 #include "lektion/laborzeilen.h"
 #include "lektion/pruefsumme.h"
@@ -72,6 +73,20 @@ TEST_F(DateiMitHash, AMissingFileIsRefusedByName) {
   const std::string m = test::antworten(out).at(0)["error"];
   EXPECT_NE(m.find(pfad_), std::string::npos) << m;
   EXPECT_NE(m.find("missing"), std::string::npos) << m;
+}
+
+TEST_F(DateiMitHash, AWindowReadsAFileOnlyWithItsChecksum) {
+  test::Fenster f;
+  grafik::GrafikSitzung labor(f.fenster.sitzung(), f.fenster.code(), [] { return true; });
+  Befehlslauf imFenster(f.view, f.fenster, labor);
+  const std::string ohne = "austext datei " + nlohmann::json(pfad_).dump();
+  const std::optional<std::string> grund = imFenster.zeile(ohne, 1);
+  ASSERT_TRUE(grund.has_value());
+  EXPECT_NE(grund->find("sha256"), std::string::npos) << *grund;
+  EXPECT_EQ(imFenster.zeile(lektion::dateiZeile(pfad_, hash_), 2), std::nullopt);
+  // The driver of its own still reads any file, FIFOs too.
+  Befehlslauf kopflos;
+  EXPECT_EQ(kopflos.zeile(ohne, 1), std::nullopt);
 }
 
 struct Form {
