@@ -16,5 +16,7 @@ std::unique_ptr<QObject> berichtSpaltenTest();
 std::unique_ptr<QObject> einfuegenTest();
 std::unique_ptr<QObject> veroeffentlichungTest();
 std::unique_ptr<QObject> kanalseiteTest();
+// Run alone, once per screen (EL_GUI_NUR=layout), not in the plain run.
+std::unique_ptr<QObject> layoutTest();
 
 }  // namespace el::test
