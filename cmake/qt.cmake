@@ -39,6 +39,22 @@ set_tests_properties(entropielabor_gui_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endif()  # EL_TESTS
 
+# The layout check, once per screen: the offscreen platform takes the screen's size in
+# device pixels from a configuration file, Qt the scale factor from the environment (it
+# cannot change in a running program). EL_GUI_NUR runs that test class alone.
+foreach(schirm "1600;1000;1" "1280;720;1" "1280;720;1.5" "1280;720;2")
+  list(GET schirm 0 breite)
+  list(GET schirm 1 hoehe)
+  list(GET schirm 2 faktor)
+  set(name "${breite}x${hoehe}x${faktor}")
+  set(konfiguration "${CMAKE_CURRENT_BINARY_DIR}/schirme/${name}.json")
+  file(WRITE "${konfiguration}" "{\"screens\": [{\"name\": \"${name}\", \"x\": 0, \"y\": 0, \"width\": ${breite}, \"height\": ${hoehe}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+  add_test(NAME entropielabor_layout_${name} COMMAND entropielabor_gui_tests)
+  set_tests_properties(entropielabor_layout_${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${konfiguration};QT_SCALE_FACTOR=${faktor};EL_GUI_NUR=layout;EL_LAYOUT_FEHLER=${CMAKE_CURRENT_BINARY_DIR}/layout-fehler"
+    TIMEOUT 900)
+endforeach()
+
 # The Qt adapter paints and forwards only: none of its files includes the number texts of
 # src/text, the counting inside src/vontext or a file stream (file reading belongs to the
 # logic); the "Aus Text" dialog included.

@@ -14,13 +14,17 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "lektion/laborzeilen.h"
 #include "lektion/pruefsumme.h"
 #include "qt/qstring.h"
+#include "qt/tabellenbreite.h"
 #include "qt/text_feld.h"
 
 namespace el::qt {
@@ -68,13 +72,15 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   }
   probe_ = new QComboBox(this);
   for (const std::string& p : m.proben) probe_->addItem(qs(p));
-  quelleText_ = festeZeilen(this, 2);
+  quelleText_ = festeZeilen(this, 4);  // the longest source of a sample, on a narrow screen
   tabelle_ = new QTableWidget(0, 3, this);
   tabelle_->setHorizontalHeaderLabels(
       {QStringLiteral("Symbol"), QStringLiteral("Anzahl"), QStringLiteral("Anteil")});
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabelle_->verticalHeader()->hide();
   tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // A symbol such as "Satzzeichen" is never cut: its column as wide as the longest.
+  tabelle_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   summe_ = festeZeilen(this, 2);
   hinweis_ = festeZeilen(this, 3);
   fortschritt_ = new QProgressBar(this);
@@ -89,8 +95,15 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   form->addRow(QString(), quelleText_);
   form->addRow(QStringLiteral("Ein Symbol ist:"), einheit_);
   for (QCheckBox* c : schalter_) form->addRow(QString(), c);
+  // A paste too long for the pane is said above it, wrapped: as the pane's placeholder it
+  // stood on one unwrapped line and was cut.
+  langerText_ = new QLabel(this);
+  langerText_->setWordWrap(true);
+  langerText_->setTextFormat(Qt::PlainText);
+  langerText_->hide();
   auto* links = new QVBoxLayout;
   links->addLayout(form);
+  links->addWidget(langerText_);
   links->addWidget(text_, 1);
   auto* dateiZeile = new QHBoxLayout;
   dateiZeile->addWidget(datei_);
@@ -108,9 +121,19 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   unten->addStretch(1);
   unten->addWidget(uebernehmenKnopf_);
   unten->addWidget(schliessen);
-  auto* l = new QVBoxLayout(this);
+  // Everything in a scroll area: on a screen smaller than the dialog's layout it scrolls
+  // instead of running off the screen.
+  auto* inhalt = new QWidget(this);
+  auto* rollen = new QScrollArea(this);
+  rollen->setFrameShape(QFrame::NoFrame);
+  rollen->setWidgetResizable(true);
+  auto* aussen = new QVBoxLayout(this);
+  aussen->setContentsMargins(0, 0, 0, 0);
+  aussen->addWidget(rollen);
+  auto* l = new QVBoxLayout(inhalt);
   l->addLayout(oben, 1);
   l->addLayout(unten);
+  rollen->setWidget(inhalt);
   resize(820, 560);
 
   tippPause_ = new QTimer(this);
@@ -165,6 +188,23 @@ void AusTextDialog::warten() {
   // A read polls its stop flag in short slices, so this returns at once.
   quelle_.anhalten();
   if (arbeiter_.joinable()) arbeiter_.join();
+}
+
+void AusTextDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Wholly inside the screen's available area, shrunk to it where that is smaller.
+  if (const QScreen* schirm = screen()) {
+    const QRect bereich = schirm->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    const QSize passend = size().boundedTo(bereich.size() - rahmen);
+    if (passend != size()) resize(passend);
+    const QRect f = frameGeometry();
+    const int x =
+        std::clamp(f.x(), bereich.x(), std::max(bereich.x(), bereich.right() + 1 - f.width()));
+    const int y =
+        std::clamp(f.y(), bereich.y(), std::max(bereich.y(), bereich.bottom() + 1 - f.height()));
+    if (QPoint(x, y) != f.topLeft()) move(pos() + (QPoint(x, y) - f.topLeft()));
+  }
 }
 
 void AusTextDialog::closeEvent(QCloseEvent* e) {
@@ -233,9 +273,10 @@ void AusTextDialog::anwenden() {
     schalter_[i]->setEnabled(m.schalter[i].aktiv);
   }
   quelleText_->setText(qs(m.quelle));
-  text_->setPlaceholderText(m.textStattFeld.empty()
-                                ? QStringLiteral("Text einfügen oder eine Datei öffnen")
-                                : qs(m.textStattFeld));
+  text_->setPlaceholderText(
+      m.textStattFeld.empty() ? QStringLiteral("Text einfügen oder eine Datei öffnen") : QString());
+  langerText_->setText(qs(m.textStattFeld));
+  langerText_->setVisible(!m.textStattFeld.empty());
   text_->setEnabled(m.bedienbar);
   datei_->setEnabled(m.bedienbar);
   if (!m.datei.empty() && !text_->document()->isEmpty()) {
@@ -262,6 +303,7 @@ void AusTextDialog::anwenden() {
         tabelle_->setItem(r, s, z);
       }
     }
+    ganzBreit(tabelle_);
   }
   summe_->setText(qs(m.summe));
   hinweis_->setText(qs(m.fehler.empty() ? m.hinweis : m.fehler));

@@ -56,6 +56,8 @@ class AusTextDialog final : public QDialog {
   QTableWidget* tabelle() const { return tabelle_; }
   QLabel* summe() const { return summe_; }
   QLabel* hinweis() const { return hinweis_; }
+  // Says that a pasted text too long for the pane is counted without it.
+  QLabel* langerText() const { return langerText_; }
   QPushButton* knopfUebernehmen() const { return uebernehmenKnopf_; }
   QPushButton* knopfAbbrechen() const { return abbrechen_; }
   QProgressBar* fortschritt() const { return fortschritt_; }
@@ -63,6 +65,7 @@ class AusTextDialog final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void anwenden();
@@ -79,6 +82,7 @@ class AusTextDialog final : public QDialog {
   QTableWidget* tabelle_ = nullptr;
   QLabel* summe_ = nullptr;
   QLabel* hinweis_ = nullptr;
+  QLabel* langerText_ = nullptr;
   QPushButton* datei_ = nullptr;
   QPushButton* abbrechen_ = nullptr;
   QProgressBar* fortschritt_ = nullptr;

@@ -236,29 +236,34 @@ void CodebaumSeite::baumZeichnen() {
     return;
   }
 
-  // The finished tree sets the geometry of every step: its words are the longest, and the
-  // scene always holds it, so "Einpassen" fits it and a step never changes the scale.
-  const grafik::Wald ende = grafik::wald(*stand_.code, static_cast<std::size_t>(stand_.schritte));
+  // The finished tree sets the geometry of every step: the scene always holds it, so
+  // "Einpassen" fits it and a step never changes the scale. Drawn once for each code.
+  const auto breitesteZeile = [&fm](const grafik::Wald& w) {
+    int breiteste = 0;
+    for (const auto& zeilen : w.zeilen) {
+      for (const grafik::Codezeile& z : zeilen) {
+        breiteste = std::max({breiteste, fm.horizontalAdvance(qs(z.symbol)),
+                              fm.horizontalAdvance(qs(z.wort)),
+                              fm.horizontalAdvance(qs(grafik::gewichtText(z.p)))});
+      }
+    }
+    return breiteste;
+  };
+  std::optional<grafik::Wald> ende;
+  if (!endUmriss_) {
+    ende = grafik::wald(*stand_.code, static_cast<std::size_t>(stand_.schritte));
+    endBreite_ = breitesteZeile(*ende);
+  }
   // Leaf slots: wide enough for the labels top-down, one text line left to right.
   if (quer_) {
     slot_ = fm.height() + 6;
     ebene_ = kEbeneQuer;
   } else {
-    int breiteste = 0;
-    for (const grafik::Wald* w : {static_cast<const grafik::Wald*>(&*wald), &ende}) {
-      for (const auto& zeilen : w->zeilen) {
-        for (const grafik::Codezeile& z : zeilen) {
-          breiteste = std::max({breiteste, fm.horizontalAdvance(qs(z.symbol)),
-                                fm.horizontalAdvance(qs(z.wort)),
-                                fm.horizontalAdvance(qs(grafik::gewichtText(z.p)))});
-        }
-      }
-    }
-    slot_ = std::clamp(breiteste + 12, kSlotMin, kSlotMax);
+    slot_ = std::clamp(std::max(endBreite_, breitesteZeile(*wald)) + 12, kSlotMin, kSlotMax);
     ebene_ = kEbene;
   }
-  if (!endUmriss_) {
-    waldMalen(ende);
+  if (ende) {
+    waldMalen(*ende);
     endUmriss_ = szene_->itemsBoundingRect();
     szene_->clear();
     texte_.clear();

@@ -113,6 +113,7 @@ class CodebaumSeite final : public QWidget {
   double ebene_ = 70;
   QPointF wurzel_;
   std::optional<QRectF> endUmriss_;    // where the finished tree lies, once drawn for this code
+  int endBreite_ = 0;                  // its widest label, in pixels
   std::vector<QGraphicsItem*> texte_;  // labels that give way to dots when too small
 
   QGraphicsScene* szene_ = nullptr;

@@ -567,7 +567,11 @@ class GrafikTest : public QObject {
     d.text()->paste();
     qInfo("10 MB line pasted in %lld ms", static_cast<long long>(uhr.elapsed()));
     QVERIFY(d.text()->document()->isEmpty());
-    QVERIFY(d.text()->placeholderText().contains(QStringLiteral("10000000 Bytes")));
+    // Regression: the note stood as the unwrapped pane's placeholder, cut after a few words.
+    QVERIFY(d.langerText()->isVisible());
+    QVERIFY(d.langerText()->text().contains(QStringLiteral("10000000 Bytes")));
+    QVERIFY(d.langerText()->wordWrap());
+    QVERIFY(d.langerText()->height() >= d.langerText()->heightForWidth(d.langerText()->width()));
     QTRY_VERIFY_WITH_TIMEOUT(d.tabelle()->rowCount() == 10, 20000);
     qInfo("10 MB line counted after %lld ms", static_cast<long long>(uhr.elapsed()));
     QCOMPARE(d.tabelle()->item(0, 1)->text(), QStringLiteral("1000000"));

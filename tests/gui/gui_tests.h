@@ -18,5 +18,7 @@ std::unique_ptr<QObject> veroeffentlichungTest();
 std::unique_ptr<QObject> kanalseiteTest();
 std::unique_ptr<QObject> handbuchTest();
 std::unique_ptr<QObject> lektionTest();
+// Run alone, once per screen (EL_GUI_NUR=layout), not in the plain run.
+std::unique_ptr<QObject> layoutTest();
 
 }  // namespace el::test
