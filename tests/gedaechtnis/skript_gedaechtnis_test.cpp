@@ -98,6 +98,9 @@ class OhneSpeicher : public testing::TestWithParam<Speicherfall> {};
 TEST_P(OhneSpeicher, LineRefusedAndSessionGoesOn) {
   const Speicherfall& f = GetParam();
   const std::string kommando = f.befehl.substr(0, f.befehl.find(' '));
+  // A fresh process: what earlier tests left in the allocator does not change what fits.
+  const std::string stil = testing::GTEST_FLAG(death_test_style);
+  testing::GTEST_FLAG(death_test_style) = "threadsafe";
   EXPECT_EXIT(
       {
         std::istringstream in(f.befehl + "\ngedaechtnis 1 buchstaben \"ab\"\n");
@@ -115,6 +118,7 @@ TEST_P(OhneSpeicher, LineRefusedAndSessionGoesOn) {
         ::_exit(gut ? 0 : 1);
       },
       testing::ExitedWithCode(0), "Speicher");
+  testing::GTEST_FLAG(death_test_style) = stil;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Speicherfall{"ngrams_of_17_MB",
                                  "gedaechtnis 8 buchstaben " +
                                      json(zufallsbuchstaben(17'000'000)).dump(),
-                                 24 << 20},
+                                 80 << 20},
                     Speicherfall{"xz_preset_9", "kompression \"abc\"", 96 << 20}),
     test::NachName{});
 
