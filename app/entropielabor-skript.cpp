@@ -35,7 +35,8 @@ const std::string kHilfe =
     "{\"error\": MESSAGE, \"line\": N} and the session goes on; so does a line longer\n"
     "than " +
     std::to_string(el::kZeilenGrenze) +
-    " bytes, which is refused without being kept.\n"
+    " bytes, which is refused without being kept, and a command that runs out of\n"
+    "memory, which is refused with \"zu wenig Speicher für\" and the command's name.\n"
     "\n"
     "Options:\n"
     "  -h, --help          print this help and exit\n"

@@ -84,14 +84,13 @@ bool englischArtig(const vontext::Haeufigkeiten& h) {
 }
 
 std::optional<Kompressionswerte> kompressionswerte(const Auswertung& a,
-                                                   const std::atomic<bool>* halt) {
+                                                   const std::atomic<bool>* halt,
+                                                   Kompressionsstand* stand) {
   Kompressionswerte k;
   k.symbole = a.zaehler().laenge();
-  for (std::size_t i = 0; i < kVerfahren.size(); ++i) {
-    const std::optional<std::string> z = komprimieren(kVerfahren[i], a.symboltext(), halt);
-    if (!z) return std::nullopt;
-    k.bytes[i] = z->size();
-  }
+  const std::optional<Groessen> g = alleKomprimieren(a.symboltext(), halt, stand);
+  if (!g) return std::nullopt;
+  k.bytes = *g;
   return k;
 }
 

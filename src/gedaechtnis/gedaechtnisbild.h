@@ -78,10 +78,12 @@ struct Gedaechtnisbild {
 // nearer the English than the German table (vontext's samples), within a small distance.
 bool englischArtig(const vontext::Haeufigkeiten& h);
 
-// The symbols written out (Auswertung made with mitText) after each compressor; nothing
-// when *halt turned true.
+// The symbols written out (Auswertung made with mitText) after each compressor, the three
+// at once (stand shows how far each has got); nothing when *halt turned true. Throws
+// std::bad_alloc when a compressor ran out of memory.
 std::optional<Kompressionswerte> kompressionswerte(const Auswertung& a,
-                                                   const std::atomic<bool>* halt = nullptr);
+                                                   const std::atomic<bool>* halt = nullptr,
+                                                   Kompressionsstand* stand = nullptr);
 
 Gedaechtnisbild gedaechtnisbild(const Auswertung& a, int nmax,
                                 const std::optional<Kompressionswerte>& k);

@@ -1,7 +1,9 @@
 #include "grafik/gedaechtnis_labor.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "gedaechtnis/beispieltexte.h"
@@ -16,6 +18,10 @@ using gedaechtnis::Auswertung;
 
 bool woerter(const vontext::Art& a) {
   return a.einheit == vontext::Einheit::Woerter;
+}
+
+std::string ohneSpeicher(const std::string& was) {
+  return "Zu wenig Speicher für " + was + ".";
 }
 
 bool gleich(const vontext::Art& a, const vontext::Art& b) {
@@ -90,6 +96,7 @@ void GedaechtnisLabor::quelleSetzen(std::string text, const vontext::Art& art, s
 
 void GedaechtnisLabor::neuerAuftrag() {
   fehler_.clear();
+  kompressionsstand_.reset();
   // Whatever runs now works for nothing: tell it to stop; its result will be ignored.
   steuerung_->stopp = true;
   steuerung_ = std::make_shared<Lesesteuerung>();
@@ -108,42 +115,57 @@ std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
   laeuft_ = true;
   if (phase_ == Phase::Zaehlen) {
     return GedaechtnisAuftrag(
-        nummer_, steuerung_, [text = text_, art = art_, pfad = pfad_](Lesesteuerung& s) {
+        nummer_, steuerung_,
+        [text = text_, art = art_, pfad = pfad_, name = name_](Lesesteuerung& s) {
           GedaechtnisErgebnis e;
-          std::string gelesen;
-          if (!pfad.empty()) {
-            // A file is read here, off the owner's thread, in the same pieces as "Aus Text"
-            // reads it; the page shows why when it cannot be read.
-            const std::string name = std::filesystem::path(pfad).filename().string();
-            const Leseausgang aus = textdateiLesen(pfad, name, s, [&gelesen](std::string_view t) {
-              gelesen.append(t);
-              return true;
-            });
-            if (aus.ende == Leseende::Fehler) {
-              e.fehler = aus.fehler;
-              return e;
+          try {
+            std::string gelesen;
+            if (!pfad.empty()) {
+              // A file is read here, off the owner's thread, in the same pieces as "Aus Text"
+              // reads it; the page shows why when it cannot be read.
+              const std::string datei = std::filesystem::path(pfad).filename().string();
+              const Leseausgang aus =
+                  textdateiLesen(pfad, datei, s, [&gelesen](std::string_view t) {
+                    gelesen.append(t);
+                    return true;
+                  });
+              if (aus.ende == Leseende::Fehler) {
+                e.fehler = aus.fehler;
+                return e;
+              }
+              if (aus.ende != Leseende::Fertig) return e;
             }
-            if (aus.ende != Leseende::Fertig) return e;
+            std::shared_ptr<Auswertung> a =
+                gedaechtnis::auswerten(pfad.empty() ? *text : gelesen, art,
+                                       /*mitText=*/true, &s.stopp);
+            if (!a || s.stopp) return e;
+            e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
+            e.auswertung = std::move(a);
+          } catch (const std::bad_alloc&) {
+            e = {};
+            e.fehler = ohneSpeicher("die Auswertung von " + name);
           }
-          std::shared_ptr<Auswertung> a =
-              gedaechtnis::auswerten(pfad.empty() ? *text : gelesen, art,
-                                     /*mitText=*/true, &s.stopp);
-          if (!a || s.stopp) return e;
-          e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
-          e.auswertung = std::move(a);
           return e;
         });
   }
-  return GedaechtnisAuftrag(nummer_, steuerung_, [a = auswertung_](Lesesteuerung& s) {
-    GedaechtnisErgebnis e;
-    const std::optional<gedaechtnis::Kompressionswerte> k =
-        gedaechtnis::kompressionswerte(*a, &s.stopp);
-    if (!k || s.stopp) return e;
-    e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, k);
-    e.auswertung = a;
-    e.mitKompression = true;
-    return e;
-  });
+  kompressionsstand_ = std::make_shared<gedaechtnis::Kompressionsstand>();
+  return GedaechtnisAuftrag(
+      nummer_, steuerung_, [a = auswertung_, stand = kompressionsstand_](Lesesteuerung& s) {
+        GedaechtnisErgebnis e;
+        try {
+          const std::optional<gedaechtnis::Kompressionswerte> k =
+              gedaechtnis::kompressionswerte(*a, &s.stopp, stand.get());
+          if (!k || s.stopp) return e;
+          e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, k);
+        } catch (const std::bad_alloc&) {
+          // The table stays; only the compressors' rows are missing.
+          e.bild = gedaechtnis::gedaechtnisbild(*a, gedaechtnis::kHoechstesN, std::nullopt);
+          e.fehler = ohneSpeicher("die Kompressoren");
+        }
+        e.auswertung = a;
+        e.mitKompression = true;
+        return e;
+      });
 }
 
 void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
@@ -157,6 +179,12 @@ void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
   }
   auswertung_ = std::move(e.auswertung);
   bild_ = std::move(e.bild);
+  kompressionsstand_.reset();
+  if (!e.fehler.empty()) {  // the compressors ran out of memory
+    fehler_ = e.fehler;
+    phase_ = Phase::Fertig;
+    return;
+  }
   if (phase_ == Phase::Zaehlen && auswertung_->zaehler().laenge() > 0) {
     phase_ = Phase::Komprimieren;
     neuerAuftrag();
@@ -228,6 +256,18 @@ Gedaechtnisseite GedaechtnisLabor::seite() {
   if (s.rechnet) {
     s.stand =
         phase_ == Phase::Zaehlen ? "Der Text wird ausgewertet …" : "Die Kompressoren laufen …";
+    if (phase_ == Phase::Komprimieren && kompressionsstand_ && auswertung_) {
+      static constexpr std::array<const char*, gedaechtnis::kVerfahren.size()> kNamen{
+          "zlib -9", "xz -9", "zstd -19"};
+      const std::uint64_t gesamt = auswertung_->symboltext().size();
+      for (std::size_t i = 0; i < kNamen.size(); ++i) {
+        const std::uint64_t g = kompressionsstand_->gelesen[i].load(std::memory_order_relaxed);
+        s.kompressoren.push_back(
+            {kNamen[i], gesamt == 0 ? 0 : static_cast<int>(std::min(g, gesamt) * 1000 / gesamt)});
+      }
+    }
+  } else if (!fehler_.empty() && bild_) {
+    s.stand = fehler_;  // the figures stay; only the compressors are missing
   } else if (abgebrochen_) {
     s.stand = auswertung_ ? "Abgebrochen: ohne die Kompressoren." : "Abgebrochen.";
   }
@@ -237,7 +277,7 @@ Gedaechtnisseite GedaechtnisLabor::seite() {
   wahl_.ordnung = std::clamp(wahl_.ordnung, wahl_.vonOrdnung, wahl_.bisOrdnung);
   wahl_.hoechsteLaenge = kLaengsteSeitennaeherung;
   s.wahl = wahl_;
-  if (!fehler_.empty()) {
+  if (!fehler_.empty() && !bild_) {
     s.hinweis = fehler_;
     return s;
   }
@@ -253,7 +293,11 @@ Gedaechtnisseite GedaechtnisLabor::seite() {
   s.kurveHnNName = "H_N / N";
   s.naehern = true;
   if (gezogenMit_ != wahl_) {
-    naeherung_ = gedaechtnis::naeherung(*auswertung_, wahl_.ordnung, wahl_.laenge, wahl_.saat);
+    try {
+      naeherung_ = gedaechtnis::naeherung(*auswertung_, wahl_.ordnung, wahl_.laenge, wahl_.saat);
+    } catch (const std::bad_alloc&) {
+      naeherung_ = ohneSpeicher("die Näherung");
+    }
     gezogenMit_ = wahl_;
   }
   s.naeherung = naeherung_;

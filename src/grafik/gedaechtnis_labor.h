@@ -8,7 +8,8 @@
 // first). "Abbrechen" stops whatever job runs; the page then keeps what it has. A result
 // of a job that was superseded or stopped is ignored. The approximation is drawn on the
 // owner's thread from the counted text (at most kLaengsteSeitennaeherung symbols, so it
-// stays quick and readable).
+// stays quick and readable). A job that runs out of memory ends with a message saying
+// so; the page keeps the figures it has.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct GedaechtnisErgebnis {
   std::shared_ptr<const gedaechtnis::Auswertung> auswertung;
   std::optional<gedaechtnis::Gedaechtnisbild> bild;
   bool mitKompression = false;  // the compressors ran
-  std::string fehler;           // why a file could not be read
+  std::string fehler;           // why a file could not be read, or that memory ran out
 };
 
 using GedaechtnisAuftrag = Auftrag<GedaechtnisErgebnis>;
@@ -86,6 +87,7 @@ class GedaechtnisLabor {
   bool abgebrochen_ = false;
   std::uint64_t nummer_ = 0;
   std::shared_ptr<Lesesteuerung> steuerung_;
+  std::shared_ptr<gedaechtnis::Kompressionsstand> kompressionsstand_;  // of the running job
   std::shared_ptr<const gedaechtnis::Auswertung> auswertung_;
   std::optional<gedaechtnis::Gedaechtnisbild> bild_;
 

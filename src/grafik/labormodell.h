@@ -198,6 +198,13 @@ struct Naeherungswahl {
   bool operator==(const Naeherungswahl&) const = default;
 };
 
+// How far one compressor has got while the compressors run.
+struct Kompressorfortschritt {
+  std::string name;  // "zlib -9"
+  int promille = 0;  // of the text fed to it, 0 to 1000
+  bool operator==(const Kompressorfortschritt&) const = default;
+};
+
 struct Gedaechtnisseite {
   std::string quelle;      // where the text comes from, as the page names it
   std::string symbole;     // what a symbol is, e.g. "Buchstaben, klein, mit Leerzeichen"
@@ -205,6 +212,8 @@ struct Gedaechtnisseite {
   std::string stand;       // "Wird berechnet …", "Kompressoren laufen …", "Abgebrochen.", ""
   bool rechnet = false;    // a job runs or is due
   bool abbrechen = false;  // "Abbrechen" acts
+  // While the compressors run: one bar each, in the order of the comparison's rows.
+  std::vector<Kompressorfortschritt> kompressoren;
   // The figures once counted; the compressors' rows once they ran.
   std::optional<gedaechtnis::Gedaechtnisbild> bild;
   Achse x, y;

@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalBlocker>
@@ -91,6 +92,14 @@ GedaechtnisSeite::GedaechtnisSeite(QWidget* parent) : QWidget(parent) {
   auto* kopf = new QHBoxLayout;
   kopf->addWidget(quelle_, 1);
   kopf->addWidget(status_);
+  for (int i = 0; i < 3; ++i) {
+    auto* balken = new QProgressBar(this);
+    balken->setRange(0, 1000);
+    balken->setTextVisible(true);
+    balken->hide();
+    kopf->addWidget(balken);
+    fortschritt_.push_back(balken);
+  }
   kopf->addWidget(abbrechenKnopf_);
 
   ansicht_ = new QChartView(new QChart, this);
@@ -185,6 +194,13 @@ bool GedaechtnisSeite::zeichnen(const grafik::Gedaechtnisseite& s) {
   status_->setText(qs(s.stand));
   abbrechenKnopf_->setVisible(s.rechnet);
   abbrechenKnopf_->setEnabled(s.abbrechen);
+  for (std::size_t i = 0; i < fortschritt_.size(); ++i) {
+    QProgressBar* balken = fortschritt_[i];
+    balken->setVisible(i < s.kompressoren.size());
+    if (i >= s.kompressoren.size()) continue;
+    balken->setFormat(qs(s.kompressoren[i].name) + QStringLiteral(" %p %"));
+    balken->setValue(s.kompressoren[i].promille);
+  }
 
   {
     const QSignalBlocker b1(ordnung_), b2(laenge_), b3(saat_);

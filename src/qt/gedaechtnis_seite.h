@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "grafik/labormodell.h"
 
@@ -15,6 +16,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStackedLayout;
@@ -49,6 +51,8 @@ class GedaechtnisSeite final : public QWidget {
   QPushButton* knopfAbbrechen() const { return abbrechenKnopf_; }
   QPlainTextEdit* naeherung() const { return naeherung_; }
   QLabel* duennHinweis() const { return duenn_; }
+  // One bar per compressor, shown while they run.
+  const std::vector<QProgressBar*>& fortschritt() const { return fortschritt_; }
   const grafik::Gedaechtnisseite& stand() const { return stand_; }
 
  private:
@@ -57,6 +61,7 @@ class GedaechtnisSeite final : public QWidget {
   QLabel* quelle_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* abbrechenKnopf_ = nullptr;
+  std::vector<QProgressBar*> fortschritt_;
   QStackedLayout* stapel_ = nullptr;
   QChartView* ansicht_ = nullptr;
   QLabel* hinweis_ = nullptr;

@@ -51,6 +51,11 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   erweiterung_ = new ErweiterungSeite(seiten_);
   nachricht_ = new NachrichtSeite(seiten_);
   gedaechtnis_ = new GedaechtnisSeite(seiten_);
+  fortschritt_ = new QTimer(this);
+  fortschritt_->setInterval(250);
+  connect(fortschritt_, &QTimer::timeout, this, [this] {
+    if (modell_.seite == grafik::Seite::Gedaechtnis && befehle_ == 0) zeichnen();
+  });
   kanal_ = new KanalSeite(seiten_);
   const QWidget* seiten[] = {verteilung_, codebaum_,    erweiterung_,
                              nachricht_,  gedaechtnis_, kanal_};
@@ -211,6 +216,7 @@ void GrafikFenster::rechnen() {
         this,
         [this, n = a.nummer(), e] {
           arbeiter_.join();
+          fortschritt_->stop();
           befehl([this, n, e] {
             labor_.gedaechtnisFertig(n, std::move(*e));
             return grafik::Ablehnung();
@@ -218,6 +224,7 @@ void GrafikFenster::rechnen() {
         },
         Qt::QueuedConnection);
   });
+  fortschritt_->start();
 }
 
 void GrafikFenster::codierenStarten() {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -107,6 +108,7 @@ class GrafikFenster final : public QWidget {
   KanalSeite* kanal_ = nullptr;
   GedaechtnisSeite* gedaechtnis_ = nullptr;
   std::thread arbeiter_;
+  QTimer* fortschritt_ = nullptr;  // redraws the page Gedächtnis while its job runs
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
   AusTextDialog* ausText_ = nullptr;

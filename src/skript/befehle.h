@@ -137,7 +137,10 @@ inline constexpr std::array kBefehle = {
            "drawn in a few lookups: linear in LAENGE"},
     Befehl{"kompression", "kompression TEXT",
            "the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per character",
-           Antwort::Objekt, "kompression", "the three compressors' time and memory on the line"},
+           Antwort::Objekt, "kompression",
+           "the three compressors at once, each in a thread of its own: linear in the line, "
+           "about 1 s per MB for the slowest (xz -9); xz needs up to 700 MB more memory "
+           "(its preset), the others a few 100 MB at most"},
 };
 
 // The model every command keeps, as --help states it.

@@ -144,11 +144,12 @@ Befehlsantwort kompressionBefehl(std::string_view rest) {
   const std::uint64_t zeichen =
       vontext::zaehlen(*text, vontext::Einheit::Zeichen, vontext::Optionen{}).summe;
   if (zeichen == 0) return fehler("TEXT holds no character");
+  // Nothing halts it: it has all sizes (or threw for want of memory).
+  const Groessen g = *alleKomprimieren(*text);
   Json bits;
-  for (Verfahren v : kVerfahren) {
-    const std::optional<std::string> z = komprimieren(v, *text);
-    if (!z) return fehler(std::string(name(v)) + " failed");
-    bits[std::string(name(v))] = static_cast<double>(z->size()) * 8 / static_cast<double>(zeichen);
+  for (std::size_t i = 0; i < kVerfahren.size(); ++i) {
+    bits[std::string(name(kVerfahren[i]))] =
+        static_cast<double>(g[i]) * 8 / static_cast<double>(zeichen);
   }
   Json j;
   j["kind"] = "kompression";

@@ -225,6 +225,16 @@ class Sitzungslauf {
     ablehnen("line longer than " + std::to_string(grenze) + " bytes");
   }
 
+  // A command that ran out of memory: what it built is gone again, so the line is refused
+  // and the session goes on. The message names the command and the size of its line.
+  void ohneSpeicher(std::string_view roh, std::uint64_t nummer) {
+    nummer_ = nummer;
+    const std::string_view z = beschnitten(roh);
+    const std::string_view befehl = z.substr(0, z.find_first_of(" \t"));
+    ablehnen("zu wenig Speicher für " + std::string(befehl) + " (eine Zeile von " +
+             std::to_string(roh.size()) + " Bytes)");
+  }
+
   bool abgelehnt() const { return abgelehnt_; }
 
  private:
@@ -517,12 +527,17 @@ int skriptAusfuehren(std::istream& in, std::ostream& out, std::ostream& meldunge
     if (gelesen == Gelesen::Ende) break;
     ++nummer;
     try {
-      if (gelesen == Gelesen::ZuLang) {
-        lauf.zuLang(nummer, zeilenGrenze);
-      } else {
-        lauf.zeile(zeile, nummer);
+      try {
+        if (gelesen == Gelesen::ZuLang) {
+          lauf.zuLang(nummer, zeilenGrenze);
+        } else {
+          lauf.zeile(zeile, nummer);
+        }
+      } catch (const std::bad_alloc&) {
+        lauf.ohneSpeicher(zeile, nummer);
       }
     } catch (const std::bad_alloc&) {
+      // Not even the refusal fits.
       return melden(meldungen, nummer, "out of memory");
     } catch (const std::system_error& e) {
       // std::ios_base::failure is one too: the output went bad without a reason.

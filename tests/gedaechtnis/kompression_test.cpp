@@ -85,5 +85,22 @@ INSTANTIATE_TEST_SUITE_P(Gedaechtnis, Kompression,
                                          Werkzeug{"zstd", Verfahren::Zstd, "zstd -19 -q -c"}),
                          test::NachName{});
 
+// The three at once give the sizes each gives alone, and each reports having read all.
+TEST(Gedaechtnis, AllCompressorsAtOnceAsEachAlone) {
+  const std::string text = beispieltexte().at(0).text;
+  Kompressionsstand stand;
+  const std::optional<Groessen> g = alleKomprimieren(text, nullptr, &stand);
+  ASSERT_TRUE(g.has_value());
+  for (std::size_t i = 0; i < kVerfahren.size(); ++i) {
+    EXPECT_EQ((*g)[i], komprimieren(kVerfahren[i], text)->size()) << name(kVerfahren[i]);
+    EXPECT_EQ(stand.gelesen[i].load(), text.size()) << name(kVerfahren[i]);
+  }
+}
+
+TEST(Gedaechtnis, AllCompressorsStopWhenHalted) {
+  const std::atomic<bool> halt{true};
+  EXPECT_FALSE(alleKomprimieren(std::string(100000, 'x'), &halt).has_value());
+}
+
 }  // namespace
 }  // namespace el::gedaechtnis

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
 #include <string>
 
 #include "support/antworten.h"
 #include "support/fenster.h"
+#include "support/speichergrenze.h"
 #include "support/zeilenname.h"
 
 namespace el {
@@ -68,6 +72,63 @@ TEST(SkriptGedaechtnis, CompressionFields) {
     EXPECT_GT(z[0]["bits_pro_zeichen"][v].get<double>(), 0) << v;
   }
 }
+
+// A command that runs out of memory is that line's refusal, naming the command, and the
+// next line is answered: memory is capped a little above what the session holds, so the
+// allocations of the command fail (its N-gram arrays; xz's preset 9 tables). Each is
+// larger than 64 MB, more than any allocator arena that earlier tests left behind holds.
+struct Speicherfall {
+  const char* name;
+  std::string befehl;
+  std::size_t mehr;  // bytes allowed above what the process maps before the session
+};
+void PrintTo(const Speicherfall& f, std::ostream* os) {
+  *os << f.name;
+}
+
+std::string zufallsbuchstaben(std::size_t n) {
+  std::mt19937 z(3);
+  std::string t(n, 'a');
+  for (char& c : t) c = static_cast<char>('a' + z() % 26);
+  return t;
+}
+
+class OhneSpeicher : public testing::TestWithParam<Speicherfall> {};
+
+TEST_P(OhneSpeicher, LineRefusedAndSessionGoesOn) {
+  const Speicherfall& f = GetParam();
+  const std::string kommando = f.befehl.substr(0, f.befehl.find(' '));
+  // A fresh process: what earlier tests left in the allocator does not change what fits.
+  const std::string stil = testing::GTEST_FLAG(death_test_style);
+  testing::GTEST_FLAG(death_test_style) = "threadsafe";
+  EXPECT_EXIT(
+      {
+        std::istringstream in(f.befehl + "\ngedaechtnis 1 buchstaben \"ab\"\n");
+        std::ostringstream out;
+        out.str(std::string(1 << 16, ' '));  // room for the answers before the cap
+        out.str("");
+        if (!test::speicherBegrenzen(f.mehr)) ::_exit(2);
+        const int status = skriptAusfuehren(in, out);
+        const std::vector<json> a = test::antworten(out.str());
+        const bool gut = status == kStatusAbgelehnt && a.size() == 2 && a[0]["line"] == 1 &&
+                         a[0]["error"].get<std::string>().starts_with("zu wenig Speicher für " +
+                                                                      kommando + " ") &&
+                         a[1]["kind"] == "gedaechtnis";
+        std::fputs(out.str().c_str(), stderr);
+        ::_exit(gut ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "Speicher");
+  testing::GTEST_FLAG(death_test_style) = stil;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gedaechtnis, OhneSpeicher,
+    testing::Values(Speicherfall{"ngrams_of_17_MB",
+                                 "gedaechtnis 8 buchstaben " +
+                                     json(zufallsbuchstaben(17'000'000)).dump(),
+                                 80 << 20},
+                    Speicherfall{"xz_preset_9", "kompression \"abc\"", 96 << 20}),
+    test::NachName{});
 
 struct Ablehnung {
   const char* name;
