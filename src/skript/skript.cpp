@@ -20,6 +20,7 @@
 #include "skript/austext_befehle.h"
 #include "skript/gedaechtnis_befehle.h"
 #include "skript/kanal_befehle.h"
+#include "skript/kompression_json.h"
 #include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
@@ -156,6 +157,8 @@ class Sitzungslauf {
       ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (befehl == "arithmetisch" || befehl == "lz78" || befehl == "lzw") {
+      kompression(w);
     } else if (befehl == "seite") {
       seite(w);
     } else if (befehl == "schritt") {
@@ -376,6 +379,20 @@ class Sitzungslauf {
     const nachricht::Wortliste liste = nachricht::wortliste(fenster_.sitzung(), code->zweige);
     ausgeben(codieren ? nachrichtJson(nachricht::codieren(liste, *text, /*mitStuecken=*/false))
                       : decodiertJson(nachricht::decodieren(liste, *text, /*mitSchritten=*/false)));
+  }
+
+  // Page "Kompression": the message coded arithmetically with the current list, or by
+  // LZ78 or LZW. Refused as "nachricht" is; the page keeps the message.
+  void kompression(const std::vector<Wort>& w) {
+    const std::string_view befehl = w.front().text;
+    if (w.size() < 2) return ablehnen("usage: " + std::string(befehl) + " TEXT");
+    const std::optional<std::string> text = jsonText(w.front().rest);
+    if (!text) return ablehnen("TEXT is not one JSON string literal");
+    if (const grafik::Ablehnung a = labor_.nachricht(*text)) return ablehnen(*a);
+    if (befehl == "lz78") return ausgeben(lz78Json(*text));
+    if (befehl == "lzw") return ausgeben(lzwJson(*text));
+    const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
+    ausgeben(arithmetischJson(nachricht::wortliste(fenster_.sitzung(), code->zweige), *text));
   }
 
   // The control of that name; refuses the command when there is none.
