@@ -18,6 +18,7 @@
 #include "qt/erweiterung_seite.h"
 #include "qt/gedaechtnis_seite.h"
 #include "qt/kanal_seite.h"
+#include "qt/kompression_seite.h"
 #include "qt/nachricht_seite.h"
 #include "qt/qstring.h"
 #include "qt/qt_window.h"
@@ -45,10 +46,11 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   codebaum_ = new CodebaumSeite(seiten_);
   erweiterung_ = new ErweiterungSeite(seiten_);
   nachricht_ = new NachrichtSeite(seiten_);
+  kompression_ = new KompressionSeite(seiten_);
   gedaechtnis_ = new GedaechtnisSeite(seiten_);
   kanal_ = new KanalSeite(seiten_);
-  const QWidget* seiten[] = {verteilung_, codebaum_,    erweiterung_,
-                             nachricht_,  gedaechtnis_, kanal_};
+  const QWidget* seiten[] = {verteilung_,  codebaum_,    erweiterung_, nachricht_,
+                             kompression_, gedaechtnis_, kanal_};
   for (const grafik::Seite s : grafik::kSeiten) {
     seiten_->addTab(const_cast<QWidget*>(seiten[static_cast<int>(s)]),
                     qs(std::string(grafik::seitenName(s))));
@@ -273,6 +275,9 @@ void GrafikFenster::zeichnen() {
     case grafik::Seite::Nachricht:
       neu = nachricht_->zeichnen(modell_.nachricht);
       break;
+    case grafik::Seite::Kompression:
+      neu = kompression_->zeichnen(modell_.kompression);
+      break;
     case grafik::Seite::Kanal:
       neu = kanal_->zeichnen(modell_.kanal);
       break;
@@ -295,6 +300,8 @@ QImage GrafikFenster::bild() const {
       return codebaum_->bild();
     case grafik::Seite::Kanal:
       return kanal_->bild();
+    case grafik::Seite::Kompression:
+      return kompression_->bild();
     case grafik::Seite::Gedaechtnis:
       return gedaechtnis_->bild();
     case grafik::Seite::Nachricht:

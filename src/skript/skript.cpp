@@ -324,7 +324,8 @@ class Sitzungslauf {
     const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
     if (!s) {
       return ablehnen(
-          "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, Kanal");
+          "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, "
+          "Gedächtnis, Kanal");
     }
     if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
   }
