@@ -7,7 +7,8 @@
 # Beside GRAFIK.png it writes grafik-baum-8.png and grafik-baum-256.png (the Huffman tree
 # of 8 and 256 symbols after "Einpassen"), grafik-loglog.png (report mode 4) and
 # grafik-erweiterung.png (the page "Erweiterung" for (.9, .1)) and grafik-nachricht.png
-# (the page "Nachricht" with a message coded and read back), grafik-austext.png (the
+# (the page "Nachricht" with a message coded and read back), grafik-kompression.png (the
+# page "Kompression" on a short message), grafik-austext.png (the
 # dialog "Aus Text …") and fenster-dunkel.png (the main window in a dark palette).
 set -eu
 
@@ -43,5 +44,6 @@ bild --loglog "$ordner/grafik-loglog.png"
 bild --erweiterung "$ordner/grafik-erweiterung.png"
 bild --erweiterung-dunkel "$ordner/grafik-erweiterung-dunkel.png"
 bild --nachricht "$ordner/grafik-nachricht.png"
+bild --kompression "$ordner/grafik-kompression.png"
 bild --austext "$ordner/grafik-austext.png"
 EL_FOTO_PALETTE=dunkel bild "$ordner/fenster-dunkel.png"
