@@ -149,9 +149,12 @@ Kompressionsseite kompressionsseite(const std::optional<nachricht::Wortliste>& l
            (a.code.genau ? " (exakt gerechnet)." : " (62-Bit-Fenster).");
 
   // Steps.
+  std::vector<double> summe(w.p.size() + 1, 0);
+  for (std::size_t i = 0; i < w.p.size(); ++i) summe[i + 1] = summe[i] + std::max(0.0f, w.p[i]);
   for (const kompression::Intervallschritt& i : a.code.schritte) {
-    s.intervalle.push_back({w.symbole[static_cast<std::size_t>(i.position)], i.unten, i.oben,
-                            i.untenZiffern, i.obenZiffern, i.sicher});
+    const auto u = static_cast<std::size_t>(i.position);
+    s.intervalle.push_back({w.symbole[u], i.unten, i.oben, summe[u], summe[u + 1], i.untenZiffern,
+                            i.obenZiffern, i.sicher});
   }
   s.bruch = "0." + a.code.ziffern;
   if (a.code.ziffern.empty()) s.bruch = "0";

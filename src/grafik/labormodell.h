@@ -166,6 +166,9 @@ struct Nachrichtseite {
 struct Intervallbalken {
   std::string symbol;
   double unten = 0, oben = 1;
+  // The symbol's part of the interval before: [von, bis) of it, its running sum of the
+  // list's probabilities (drawn from these, as the bounds soon pass double precision).
+  double von = 0, bis = 1;
   std::string untenText, obenText;  // binary, "0.1011"
   std::string sicher;               // the certain digits after "0."
   bool operator==(const Intervallbalken&) const = default;

@@ -16,7 +16,6 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "qt/kontrast.h"
 #include "qt/qstring.h"
 
 namespace el::qt {
@@ -44,7 +43,6 @@ class Intervallbild final : public QWidget {
     const QFontMetrics fm = fontMetrics();
     const int links = fm.horizontalAdvance(QStringLiteral("30. MMMM")) + 6;
     const int breite = std::max(40, width() - links - 6);
-    double vonU = 0, vonO = 1;
     int y = 4;
     for (std::size_t i = 0; i < balken_.size(); ++i) {
       const grafik::Intervallbalken& b = balken_[i];
@@ -57,11 +55,8 @@ class Intervallbild final : public QWidget {
       p.setPen(pal.color(QPalette::Mid));
       p.setBrush(pal.color(QPalette::Base));
       p.drawRect(ganz);
-      const double weite = vonO - vonU;
-      const double a = weite > 0 ? (b.unten - vonU) / weite : 0;
-      const double e = weite > 0 ? (b.oben - vonU) / weite : 1;
-      const int xa = links + static_cast<int>(a * breite);
-      const int xe = std::max(xa + 2, links + static_cast<int>(e * breite));
+      const int xa = links + static_cast<int>(b.von * breite);
+      const int xe = std::max(xa + 2, links + static_cast<int>(b.bis * breite));
       const QColor farbe = pal.color(QPalette::Highlight);
       p.setBrush(farbe);
       p.setPen(Qt::NoPen);
@@ -73,8 +68,6 @@ class Intervallbild final : public QWidget {
               .arg(qs(kuerzen(b.untenText)), qs(kuerzen(b.obenText)), qs(kuerzen(b.sicher)));
       p.drawText(QRect(links, y + h, breite, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
       y += zeilenHoehe();
-      vonU = b.unten;
-      vonO = b.oben;
     }
   }
 
@@ -266,7 +259,7 @@ void KompressionSeite::chartZeichnen(const grafik::Kompressionsseite& s) {
     r->setName(qs(s.kurven[k].name));
     for (std::size_t i = 0; i < s.praefixe.size() && i < s.kurven[k].werte.size(); ++i)
       r->append(s.praefixe[i], s.kurven[k].werte[i]);
-    r->setPen(QPen(lesbareTextfarbe(pal.color(QPalette::Base), farben[k % 4]), 2));
+    r->setPen(QPen(farben[k % 4], 2));
     r->setPointsVisible(true);
     anhaengen(r);
   }

@@ -37,6 +37,9 @@ TEST(Kompressionsseite, StepsOfTheThreeCoders) {
   EXPECT_EQ(s.intervalle[0].symbol, "a");
   EXPECT_EQ(s.intervalle[0].obenText, "0.1");
   EXPECT_EQ(s.intervalle[1].untenText, "0.01");  // b in [0, 0.5): [0.25, 0.375)
+  // Drawn as b's part of the interval before, whatever its width.
+  EXPECT_DOUBLE_EQ(s.intervalle[1].von, 0.5);
+  EXPECT_DOUBLE_EQ(s.intervalle[1].bis, 0.75);
   // Phrases shaded alternately and joined the message.
   EXPECT_EQ(verbunden(s.lz78), "abcabcab");
   EXPECT_EQ(verbunden(s.lzw), "abcabcab");
