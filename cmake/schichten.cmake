@@ -35,6 +35,9 @@ el_layering_probe(gedaechtnis window/headless_view.h verboten)
 # Text counting needs no window: entering its lines is the window's business.
 el_layering_probe(vontext view/view.h verboten)
 el_layering_probe(kanal window/hauptfenster.h verboten)
+# The coders know neither the pages nor the program state.
+el_layering_probe(kompression grafik/labormodell.h verboten)
+el_layering_probe(kompression state/sitzung.h verboten)
 # May: the control probes, so that a probe cannot fail for a reason of its own.
 el_layering_probe(text text/konvertierung.h erlaubt)
 el_layering_probe(coding measures/bericht.h erlaubt)

@@ -13,7 +13,8 @@
 //   the count last, that many symbol lines, every number finite and never "-0";
 // - `grafik`: p within [0, 1], the words of the code in its digits, finite figures;
 //   `nachricht`: code digits only and their count; `decodiere`: the rest is a tail of
-//   the digits given, and empty unless a reason is given;
+//   the digits given, and empty unless a reason is given; `arithmetisch`: binary digits
+//   within ceil(I) + 1; `lz78`, `lzw`: every pair or code names a phrase known then;
 // - the same session run twice gives the same output;
 // - run with a bound of 64 bytes a line, every longer line is refused by its number.
 #include <cmath>
@@ -170,6 +171,43 @@ void decodiertPruefen(const json& j, const std::string& ziffern) {
     verletzt("rest is no tail of the digits: " + j.dump());
 }
 
+// A message coded arithmetically: binary digits within two bits of its information, read
+// back (as a string).
+void arithmetischPruefen(const json& j) {
+  if (!felder(j, {"kind", "ziffern", "laenge", "information", "symbole", "unbekannt", "zurueck",
+                  "genau"}) ||
+      !j["ziffern"].is_string() || !j["laenge"].is_number_unsigned() ||
+      j["laenge"] != j["ziffern"].get<std::string>().size() || !zahl(j["information"]) ||
+      j["information"] < 0 || !j["symbole"].is_number_unsigned() ||
+      !j["unbekannt"].is_number_unsigned() || !j["zurueck"].is_string() ||
+      !j["genau"].is_boolean())
+    verletzt("arithmetisch answer: " + j.dump());
+  if (j["ziffern"].get<std::string>().find_first_not_of("01") != std::string::npos)
+    verletzt("arithmetisch digit: " + j.dump());
+  // The window of long messages loses far less than 10^-6 bits.
+  if (j["laenge"].get<double>() > std::ceil(j["information"].get<double>() - 1e-6) + 1)
+    verletzt("arithmetisch longer than ceil(I) + 1: " + j.dump());
+}
+
+// LZ78 and LZW: each pair names an earlier phrase, each code a known one or the one being
+// defined; lengths are whole numbers and the text read back a string.
+void woerterbuchPruefen(const json& j, bool lz78) {
+  const char* liste = lz78 ? "phrasen" : "codes";
+  if (!felder(j, {"kind", liste, "laenge", "zurueck", "alphabet"}) || !j[liste].is_array() ||
+      !j["laenge"].is_number_unsigned() || !j["zurueck"].is_string() ||
+      !j["alphabet"].is_number_unsigned())
+    verletzt(std::string(liste) + " answer: " + j.dump());
+  const std::size_t k = j["alphabet"];
+  std::size_t i = 0;
+  for (const json& e : j[liste]) {
+    const bool gut = lz78 ? e.is_array() && e.size() == 2 && e[0].is_number_unsigned() &&
+                                e[0].get<std::size_t>() <= i && e[1].is_string()
+                          : e.is_number_unsigned() && e.get<std::size_t>() <= k + i;
+    if (!gut) verletzt("entry " + std::to_string(i) + " of " + j.dump());
+    ++i;
+  }
+}
+
 // The JSON string argument of a command that ran (so it is one valid literal).
 std::string argument(std::string_view zeile) {
   const std::size_t anfang = zeile.find('"');
@@ -282,6 +320,8 @@ void pruefen(const std::string& session, const Lauf& lauf, std::size_t grenze) {
         if (befehl->art == "grafik") grafikPruefen(j);
         if (befehl->art == "nachricht") nachrichtPruefen(j);
         if (befehl->art == "decodiert") decodiertPruefen(j, argument(z));
+        if (befehl->art == "arithmetisch") arithmetischPruefen(j);
+        if (befehl->art == "lz78" || befehl->art == "lzw") woerterbuchPruefen(j, befehl->art == "lz78");
         break;
     }
   }

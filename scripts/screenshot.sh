@@ -7,7 +7,8 @@
 # Beside GRAFIK.png it writes grafik-baum-8.png and grafik-baum-256.png (the Huffman tree
 # of 8 and 256 symbols after "Einpassen"), grafik-loglog.png (report mode 4) and
 # grafik-erweiterung.png (the page "Erweiterung" for (.9, .1)) and grafik-nachricht.png
-# (the page "Nachricht" with a message coded and read back), grafik-austext.png (the
+# (the page "Nachricht" with a message coded and read back), grafik-kompression.png (the
+# page "Kompression" on a short message), grafik-austext.png (the
 # dialog "Aus Text …"), grafik-gedaechtnis.png, grafik-kanal.png and fenster-dunkel.png (the
 # main window in a dark palette). The handbook shows these pictures (docs/grafik*.png are
 # its resources); a new page of the window Grafik needs one line here:
@@ -46,6 +47,7 @@ bild --loglog "$ordner/grafik-loglog.png"
 bild --erweiterung "$ordner/grafik-erweiterung.png"
 bild --erweiterung-dunkel "$ordner/grafik-erweiterung-dunkel.png"
 bild --nachricht "$ordner/grafik-nachricht.png"
+bild --kompression "$ordner/grafik-kompression.png"
 bild --austext "$ordner/grafik-austext.png"
 bild --gedaechtnis "$ordner/grafik-gedaechtnis.png"
 bild --kanal "$ordner/grafik-kanal.png"

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "gedaechtnis/auswertung.h"
 #include "gedaechtnis/gedaechtnisbild.h"
@@ -68,6 +69,11 @@ class GedaechtnisLabor {
   bool rechnet() const;
 
   Gedaechtnisseite seite();
+  // The best F_N of the figures counted so far, with its N; nothing before.
+  std::optional<std::pair<double, int>> bestesF() const {
+    if (!bild_ || !bild_->bestesF || !bild_->bestesN) return std::nullopt;
+    return std::make_pair(*bild_->bestesF, *bild_->bestesN);
+  }
 
  private:
   enum class Phase { Zaehlen, Komprimieren, Fertig };

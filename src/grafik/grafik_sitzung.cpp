@@ -10,6 +10,7 @@
 #include "erweiterung/kennlinie.h"
 #include "gedaechtnis/beispieltexte.h"
 #include "grafik/kanalspeicher.h"
+#include "grafik/kompressionsseite.h"
 #include "grafik/seiten.h"
 #include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
@@ -407,6 +408,19 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
     m.gedaechtnis.abbrechen = m.gedaechtnis.abbrechen && offen;
   } else {
     m.gedaechtnis = {};
+  }
+  // After the page Gedächtnis: its best F_N is drawn here as a line.
+  if (seite_ == Seite::Kompression || mitErweiterung) {
+    KompressionFuer fuer{liste, nachricht_, std::nullopt};
+    fuer.bestesF = gedaechtnis_.bestesF();
+    if (kompressionFuer_ != fuer) {
+      kompression_ = kompressionsseite(fuer.liste, fuer.nachricht, fuer.bestesF);
+      kompressionFuer_ = std::move(fuer);
+    }
+    m.kompression = kompression_;
+  } else {
+    m.kompression = {};
+    m.kompression.aktiv = liste.has_value();
   }
   return m;
 }

@@ -10,8 +10,8 @@
 // it with the same reason, and a refused command changes nothing):
 //   - The window can be reached only while the menu "Grafik" is shown; before that every
 //     command is refused ("menu Grafik is hidden").
-//   - Replay and the page "Nachricht" need a current code ("no current code"); a step
-//     beyond the range is refused ("already at step 0", "already at the last step", "N out
+//   - Replay and the pages "Nachricht" and "Kompression" need a current code ("no current
+//     code"); a step beyond the range is refused ("already at step 0", "already at the last step", "N out
 //     of range 0 to S").
 //   - A read step needs digits read ("no digits read") and lies in 0 to their steps.
 //   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
@@ -202,6 +202,16 @@ class GrafikSitzung {
   std::optional<NachrichtAuftrag> codierFaellig_;
   std::optional<CodierFall> codiertFuer_;
   nachricht::Nachrichtbild codiert_;
+
+  // The page "Kompression", computed once per message, list and best F_N.
+  struct KompressionFuer {
+    std::optional<nachricht::Wortliste> liste;
+    std::string nachricht;
+    std::optional<std::pair<double, int>> bestesF;
+    bool operator==(const KompressionFuer&) const = default;
+  };
+  std::optional<KompressionFuer> kompressionFuer_;
+  Kompressionsseite kompression_;
 };
 
 }  // namespace el::grafik

@@ -26,12 +26,13 @@ namespace el::grafik {
 
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
 // kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
-enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Gedaechtnis, Kanal };
-inline constexpr std::array<Seite, 6> kSeiten{Seite::Verteilung,  Seite::Codebaum,
+enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, Gedaechtnis, Kanal };
+inline constexpr std::array<Seite, 7> kSeiten{Seite::Verteilung,  Seite::Codebaum,
                                               Seite::Erweiterung, Seite::Nachricht,
-                                              Seite::Gedaechtnis, Seite::Kanal};
-inline constexpr std::array<std::string_view, 6> kSeitenNamen{
-    "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Gedächtnis", "Kanal"};
+                                              Seite::Kompression, Seite::Gedaechtnis,
+                                              Seite::Kanal};
+inline constexpr std::array<std::string_view, 7> kSeitenNamen{
+    "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Kompression", "Gedächtnis", "Kanal"};
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);
@@ -160,6 +161,59 @@ struct Nachrichtseite {
   bool operator==(const Nachrichtseite&) const = default;
 };
 
+// ---- Page "Kompression" ---------------------------------------------------------------
+
+// One step of arithmetic coding: the interval after the symbol, as a bar inside the one
+// before, with its exact bounds and the digits every number in it shares.
+struct Intervallbalken {
+  std::string symbol;
+  double unten = 0, oben = 1;
+  // The symbol's part of the interval before: [von, bis) of it, its running sum of the
+  // list's probabilities (drawn from these, as the bounds soon pass double precision).
+  double von = 0, bis = 1;
+  std::string untenText, obenText;  // binary, "0.1011"
+  std::string sicher;               // the certain digits after "0."
+  bool operator==(const Intervallbalken&) const = default;
+};
+
+// One step of a dictionary coder: the phrase it took (shaded alternately), what it wrote
+// and the entry it added ("" when none).
+struct Phrasenschritt {
+  std::string phrase;
+  std::string ausgabe;  // "(3, a)" or "5"
+  std::string eintrag;  // "6: aba"
+  int schattierung = 0;
+  bool operator==(const Phrasenschritt&) const = default;
+};
+
+// Steps are shown for the message's beginning.
+inline constexpr std::size_t kKompressionsSchritte = 30;
+
+struct Kompressionsseite {
+  bool aktiv = false;      // a code is current
+  bool berechnet = false;  // figures computed (the page in front or asked for)
+  std::string hinweis;     // above the page
+  std::string nachricht;
+  bool gekuerzt = false;  // the steps show only the beginning
+  // The coders side by side: name, bits, bits per character, and the measures beside them.
+  std::vector<std::string> spalten;
+  std::vector<std::vector<std::string>> zeilen;
+  std::string satz;  // n, I and n·H in a sentence
+  std::vector<Intervallbalken> intervalle;
+  std::string bruch;  // the whole message's shortest fraction, "0.…"
+  std::string arithmetischZurueck, lz78Zurueck, lzwZurueck;
+  std::vector<Phrasenschritt> lz78, lzw;
+  // Bits per character against the prefix length, for the code, arithmetic coding, LZ78
+  // and LZW, with H and the best F_N as lines.
+  std::vector<double> praefixe;
+  std::vector<Kurve> kurven;
+  double entropie = 0;          // H per character
+  std::optional<double> bestesF;
+  std::string hName, fName;
+  Achse x, y;
+  bool operator==(const Kompressionsseite&) const = default;
+};
+
 // ---- Page "Kanal" ----------------------------------------------------------------------
 
 // The repetition lengths the page offers (odd, majority decoding).
@@ -235,6 +289,7 @@ struct Labormodell {
   Codebaumseite codebaum;
   Erweiterungsseite erweiterung;
   Nachrichtseite nachricht;
+  Kompressionsseite kompression;
   Kanalseite kanal;
   Gedaechtnisseite gedaechtnis;
   AusTextModell austext;  // the dialog "Aus Text"

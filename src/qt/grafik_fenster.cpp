@@ -22,6 +22,7 @@
 #include "qt/erweiterung_seite.h"
 #include "qt/gedaechtnis_seite.h"
 #include "qt/kanal_seite.h"
+#include "qt/kompression_seite.h"
 #include "qt/nachricht_seite.h"
 #include "qt/qstring.h"
 #include "qt/qt_window.h"
@@ -50,6 +51,7 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   codebaum_ = new CodebaumSeite(seiten_);
   erweiterung_ = new ErweiterungSeite(seiten_);
   nachricht_ = new NachrichtSeite(seiten_);
+  kompression_ = new KompressionSeite(seiten_);
   gedaechtnis_ = new GedaechtnisSeite(seiten_);
   fortschritt_ = new QTimer(this);
   fortschritt_->setInterval(250);
@@ -57,8 +59,8 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
     if (modell_.seite == grafik::Seite::Gedaechtnis && befehle_ == 0) zeichnen();
   });
   kanal_ = new KanalSeite(seiten_);
-  const QWidget* seiten[] = {verteilung_, codebaum_,    erweiterung_,
-                             nachricht_,  gedaechtnis_, kanal_};
+  const QWidget* seiten[] = {verteilung_,  codebaum_,    erweiterung_, nachricht_,
+                             kompression_, gedaechtnis_, kanal_};
   // Each page in a scroll area: on a screen too small for it, it scrolls instead of
   // being cut.
   for (const grafik::Seite s : grafik::kSeiten) {
@@ -365,6 +367,9 @@ void GrafikFenster::zeichnen() {
     case grafik::Seite::Nachricht:
       neu = nachricht_->zeichnen(modell_.nachricht);
       break;
+    case grafik::Seite::Kompression:
+      neu = kompression_->zeichnen(modell_.kompression);
+      break;
     case grafik::Seite::Kanal:
       neu = kanal_->zeichnen(modell_.kanal);
       break;
@@ -414,6 +419,8 @@ QImage GrafikFenster::bild() const {
       return codebaum_->bild();
     case grafik::Seite::Kanal:
       return kanal_->bild();
+    case grafik::Seite::Kompression:
+      return kompression_->bild();
     case grafik::Seite::Gedaechtnis:
       return gedaechtnis_->bild();
     case grafik::Seite::Nachricht:

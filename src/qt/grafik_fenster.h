@@ -26,6 +26,7 @@ class AusTextDialog;
 class CodebaumSeite;
 class ErweiterungSeite;
 class KanalSeite;
+class KompressionSeite;
 class GedaechtnisSeite;
 class NachrichtSeite;
 class QtWindow;
@@ -68,6 +69,7 @@ class GrafikFenster final : public QWidget {
   ErweiterungSeite* erweiterung() const { return erweiterung_; }
   NachrichtSeite* nachricht() const { return nachricht_; }
   KanalSeite* kanal() const { return kanal_; }
+  KompressionSeite* kompression() const { return kompression_; }
   GedaechtnisSeite* gedaechtnis() const { return gedaechtnis_; }
   // A job of the lab runs in the worker now (for tests: wait until it is done).
   bool rechnet() const { return arbeiter_.joinable(); }
@@ -106,6 +108,7 @@ class GrafikFenster final : public QWidget {
   ErweiterungSeite* erweiterung_ = nullptr;
   NachrichtSeite* nachricht_ = nullptr;
   KanalSeite* kanal_ = nullptr;
+  KompressionSeite* kompression_ = nullptr;
   GedaechtnisSeite* gedaechtnis_ = nullptr;
   std::thread arbeiter_;
   QTimer* fortschritt_ = nullptr;  // redraws the page Gedächtnis while its job runs

@@ -52,7 +52,7 @@ inline constexpr std::array kBefehle = {
            "on at most 256 tuples a step"},
     Befehl{"seite", "seite NAME",
            "bring the page NAME of the window Grafik to the front (its tab's name: "
-           "Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, Kanal)",
+           "Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, Gedächtnis, Kanal)",
            Antwort::Nichts, "", "constant; the page's model is built when grafik asks"},
     Befehl{"schritt", "schritt WHICH",
            "replay the current code: vor, zurueck, alle, or a step number (0 is the start)",
@@ -81,6 +81,17 @@ inline constexpr std::array kBefehle = {
     Befehl{"decodiere", "decodiere DIGITS",
            "read DIGITS (a JSON string) back with the current code", Antwort::Objekt, "decodiert",
            "linear in the line and the code words"},
+    Befehl{"arithmetisch", "arithmetisch TEXT",
+           "code TEXT (a JSON string) arithmetically with the current list's probabilities: "
+           "the shortest binary fraction in its interval, read back",
+           Antwort::Objekt, "arithmetisch",
+           "exact up to 2000 symbols (quadratic in that bounded count), beyond with a 62-bit "
+           "window: linear in the line"},
+    Befehl{"lz78", "lz78 TEXT",
+           "code TEXT (a JSON string) by LZ78: its pairs (phrase, character), read back",
+           Antwort::Objekt, "lz78", "one hash look-up a character: linear in the line"},
+    Befehl{"lzw", "lzw TEXT", "code TEXT (a JSON string) by LZW: its codes, read back",
+           Antwort::Objekt, "lzw", "one hash look-up a character: linear in the line"},
     Befehl{"kanal", "kanal [bsc P | bec E | z P | symmetrisch Q P | matrix ROWS]",
            "set the channel to a preset (P, E in 0 to 1, Q from 2 to 16) or to the matrix ROWS "
            "(a JSON string: rows separated by CR LF, entries by TAB, each row summing to 1) "

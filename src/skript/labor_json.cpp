@@ -94,6 +94,52 @@ Json seiteNachricht(const grafik::Nachrichtseite& n) {
   return j;
 }
 
+Json phrasenJson(const std::vector<grafik::Phrasenschritt>& schritte) {
+  Json a = Json::array();
+  for (const grafik::Phrasenschritt& p : schritte) {
+    a.push_back({{"phrase", p.phrase},
+                 {"ausgabe", p.ausgabe},
+                 {"eintrag", p.eintrag},
+                 {"schattierung", p.schattierung}});
+  }
+  return a;
+}
+
+Json kompressionJson(const grafik::Kompressionsseite& k) {
+  Json j;
+  j["aktiv"] = k.aktiv;
+  j["hinweis"] = k.hinweis;
+  j["berechnet"] = k.berechnet;
+  if (!k.berechnet || !k.aktiv) return j;
+  j["spalten"] = k.spalten;
+  j["zeilen"] = k.zeilen;
+  j["satz"] = k.satz;
+  Json intervalle = Json::array();
+  for (const grafik::Intervallbalken& b : k.intervalle) {
+    intervalle.push_back({{"symbol", b.symbol},
+                          {"unten", b.untenText},
+                          {"oben", b.obenText},
+                          {"sicher", b.sicher}});
+  }
+  j["intervalle"] = std::move(intervalle);
+  j["bruch"] = k.bruch;
+  j["lz78"] = phrasenJson(k.lz78);
+  j["lzw"] = phrasenJson(k.lzw);
+  j["zurueck"] = {{"arithmetisch", k.arithmetischZurueck},
+                  {"lz78", k.lz78Zurueck},
+                  {"lzw", k.lzwZurueck}};
+  j["gekuerzt"] = k.gekuerzt;
+  j["praefixe"] = k.praefixe;
+  Json kurven = Json::object();
+  for (const grafik::Kurve& c : k.kurven) kurven[c.name] = c.werte;
+  j["kurven"] = std::move(kurven);
+  j["entropie"] = k.entropie;
+  j["bestes_f"] = k.bestesF ? Json(*k.bestesF) : Json(nullptr);
+  j["x"] = achse(k.x);
+  j["y"] = achse(k.y);
+  return j;
+}
+
 Json gedaechtnisJson(const grafik::Gedaechtnisseite& g) {
   Json j;
   j["quelle"] = g.quelle;
@@ -167,6 +213,7 @@ Json laborJson(const grafik::Labormodell& m) {
   j["seiten"] = {
       {"Verteilung", verteilungJson(m.verteilung)},    {"Codebaum", codebaumJson(m.codebaum)},
       {"Erweiterung", erweiterungJson(m.erweiterung)}, {"Nachricht", seiteNachricht(m.nachricht)},
+      {"Kompression", kompressionJson(m.kompression)},
       {"Gedächtnis", gedaechtnisJson(m.gedaechtnis)},  {"Kanal", kanalseiteJson(m.kanal)}};
   j["austext"] = ausTextJson(m.austext);
   return j;

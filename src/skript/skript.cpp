@@ -22,6 +22,7 @@
 #include "skript/befehlslauf.h"
 #include "skript/gedaechtnis_befehle.h"
 #include "skript/kanal_befehle.h"
+#include "skript/kompression_json.h"
 #include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
 #include "skript/zeilenleser.h"
@@ -189,6 +190,8 @@ class Sitzungslauf {
       ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
       nachricht(w);
+    } else if (befehl == "arithmetisch" || befehl == "lz78" || befehl == "lzw") {
+      kompression(w);
     } else if (befehl == "seite") {
       seite(w);
     } else if (befehl == "schritt") {
@@ -364,7 +367,8 @@ class Sitzungslauf {
     const std::optional<grafik::Seite> s = grafik::seiteNachName(w[1].text);
     if (!s) {
       return ablehnen(
-          "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, Kanal");
+          "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, "
+          "Gedächtnis, Kanal");
     }
     if (const grafik::Ablehnung a = labor_.seite(*s)) return ablehnen(*a);
   }
@@ -426,6 +430,20 @@ class Sitzungslauf {
     if (out_ == nullptr) return;  // a replay in the window prints nothing
     nachrichtSchreiben(*out_, *b);
     out_->flush();
+  }
+
+  // Page "Kompression": the message coded arithmetically with the current list, or by
+  // LZ78 or LZW. Refused as "nachricht" is; the page keeps the message.
+  void kompression(const std::vector<Wort>& w) {
+    const std::string_view befehl = w.front().text;
+    if (w.size() < 2) return ablehnen("usage: " + std::string(befehl) + " TEXT");
+    const std::optional<std::string> text = jsonText(w.front().rest);
+    if (!text) return ablehnen("TEXT is not one JSON string literal");
+    if (const grafik::Ablehnung a = labor_.nachricht(*text)) return ablehnen(*a);
+    if (befehl == "lz78") return ausgeben(lz78Json(*text));
+    if (befehl == "lzw") return ausgeben(lzwJson(*text));
+    const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());
+    ausgeben(arithmetischJson(nachricht::wortliste(fenster_.sitzung(), code->zweige), *text));
   }
 
   // The control of that name; refuses the command when there is none.

@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Ablehnung{"page before Beenden", "", "seite Codebaum", "menu Grafik is hidden"},
         Ablehnung{"unknown page", kAchtGleiche, "seite Baum",
-                  "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Gedächtnis, "
-                  "Kanal"},
+                  "NAME is none of Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, "
+                  "Gedächtnis, Kanal"},
         Ablehnung{"page without name", kAchtGleiche, "seite", "usage: seite NAME"},
         Ablehnung{"step without code", kAchtGleiche, "schritt vor", "no current code"},
         Ablehnung{"step word unknown", kMitCode, "schritt weiter",

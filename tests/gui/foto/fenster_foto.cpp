@@ -11,6 +11,7 @@
 //   entropielabor-foto --nachricht OUT.png     the page "Nachricht": a message coded with
 //                                              the Huffman code of its letters, read back
 // With EL_FOTO_PALETTE=dunkel in the environment, in a dark palette.
+//   entropielabor-foto --kompression OUT.png   the page "Kompression" on a short message
 //   entropielabor-foto --kanal OUT.png         the page "Kanal": BSC(0.11) and that message
 //                                              sent through it with Hamming(7,4)
 //   entropielabor-foto --gedaechtnis OUT.png   the page "Gedächtnis" on the built-in German
@@ -72,8 +73,8 @@ std::string zipf(int n) {
 int fehler() {
   std::fputs(
       "usage: entropielabor-foto [--grafik | --baum N | --loglog | --erweiterung |\n"
-      "                           --nachricht | --gedaechtnis | --kanal | --austext |\n"
-      "                           --ueber | --seite NAME] OUT.png\n",
+      "                           --nachricht | --kompression | --gedaechtnis | --kanal |\n"
+      "                           --austext | --ueber | --seite NAME] OUT.png\n",
       stderr);
   return 2;
 }
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     if (n < 2 || n > 256) return fehler();
   } else if ((art == "--grafik" || art == "--loglog" || art == "--erweiterung" ||
               art == "--nachricht" || art == "--gedaechtnis" || art == "--kanal" ||
-              art == "--austext" || art == "--ueber")
+              art == "--austext" || art == "--ueber" || art == "--kompression")
                  ? argc != 3
                  : argc != 2) {
     return fehler();
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
   if (art == "--austext") {
     view.setValue(VScroll1, 7);
     for (el::Ctl c : {Verteilung, Uebernehmen, Label4}) klick(c);
-  } else if (art == "--nachricht" || art == "--kanal" || seite) {
+  } else if (art == "--nachricht" || art == "--kanal" || art == "--kompression" || seite) {
     el::eingebenUndAnnehmen(logik, view,
                             el::vontext::zeilenAusText("Hallo Welt, hallo Entropie",
                                                        *el::vontext::artNachName("zeichen")));
@@ -157,12 +158,15 @@ int main(int argc, char** argv) {
   } else if (!art.empty()) {
     el::qt::GrafikFenster& g = grafik.oeffnen();
     ziel = &g;
-    g.seiten()->setCurrentIndex(art == "--loglog"        ? 0
-                                : art == "--erweiterung" ? 2
-                                : art == "--nachricht"   ? 3
-                                : art == "--gedaechtnis" ? 4
-                                : art == "--kanal"       ? 5
-                                                         : 1);
+    using el::grafik::Seite;
+    const Seite vorn = art == "--loglog"        ? Seite::Verteilung
+                       : art == "--erweiterung" ? Seite::Erweiterung
+                       : art == "--nachricht"   ? Seite::Nachricht
+                       : art == "--kompression" ? Seite::Kompression
+                       : art == "--gedaechtnis" ? Seite::Gedaechtnis
+                       : art == "--kanal"       ? Seite::Kanal
+                                                : Seite::Codebaum;
+    g.seiten()->setCurrentIndex(static_cast<int>(vorn));
     if (art == "--gedaechtnis") {
       g.resize(1100, 760);
       // Counted, then compressed, in a worker: wait for both.
@@ -196,6 +200,11 @@ int main(int argc, char** argv) {
       seite.ziffernEingabe()->setText(QString::fromStdString(seite.stand().ziffern));
       seite.knopfDecodieren()->click();
       seite.schritte()->setCurrentRow(1);
+    }
+    if (art == "--kompression") {
+      el::grafik::GrafikSitzung& labor = grafik.labor();
+      g.befehl([&] { return labor.nachricht("hallo hallo hallo welt, hallo welt"); });
+      g.resize(1600, 1000);
     }
     if (art == "--kanal") {
       el::grafik::GrafikSitzung& labor = grafik.labor();
