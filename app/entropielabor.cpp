@@ -35,11 +35,12 @@ constexpr char kHilfe[] =
     "      --bild SEITE DATEI SITZUNG\n"
     "                      die SITZUNG ohne Anzeige abspielen und das Bild der Seite SEITE\n"
     "                      des Fensters Grafik (Verteilung, Codebaum, Erweiterung,\n"
-    "                      Gedächtnis, Kanal) in DATEI schreiben: PNG, SVG oder PDF nach\n"
-    "                      der Endung\n"
+    "                      Kompression, Gedächtnis, Kanal) in DATEI schreiben: PNG, SVG\n"
+    "                      oder PDF nach der Endung\n"
     "      --tabelle TABELLE DATEI SITZUNG\n"
     "                      die SITZUNG ohne Anzeige abspielen und die TABELLE (Bericht,\n"
-    "                      Echo, Erweiterung, Gedächtnis, Kanal) als CSV in DATEI schreiben\n"
+    "                      Echo, Erweiterung, Kompression, Gedächtnis, Kanal) als CSV in\n"
+    "                      DATEI schreiben\n"
     "\n"
     "Status bei --bild und --tabelle: 0 geschrieben, 1 eine Zeile der Sitzung abgelehnt\n"
     "oder die Datei nicht geschrieben, 2 ein Aufruffehler oder eine unbekannte Seite.\n"
@@ -208,7 +209,7 @@ int ohneAnzeige(int argc, char** argv, const Auftrag& a) {
   if (bild && (!el::qt::seiteAusName(a.was) ||
                *el::qt::seiteAusName(a.was) == el::grafik::Seite::Nachricht)) {
     return fehler(QStringLiteral("eine Seite mit Bild '%1' gibt es nicht (Verteilung, Codebaum, "
-                                 "Erweiterung, Gedächtnis, Kanal)")
+                                 "Erweiterung, Kompression, Gedächtnis, Kanal)")
                       .arg(a.was),
                   2);
   }

@@ -83,6 +83,11 @@ std::optional<Tabelle> seitenTabelle(const grafik::Labormodell& m, grafik::Seite
                                      m.kanal.bild->kapazitaetText.find(" = ") + 3))});
       return t;
     }
+    case grafik::Seite::Kompression:
+      if (!m.kompression.berechnet || m.kompression.zeilen.empty()) return std::nullopt;
+      t.push_back(m.kompression.spalten);
+      for (const auto& z : m.kompression.zeilen) t.push_back(z);
+      return t;
     case grafik::Seite::Verteilung:
     case grafik::Seite::Codebaum:
     case grafik::Seite::Nachricht:
