@@ -178,7 +178,15 @@ struct Kanalseite {
   kanal::Code code = kanal::kHamming74;
   std::uint32_t saat = 1;
   std::shared_ptr<const kanal::Uebertragungsbild> sendung;  // computed
-  bool operator==(const Kanalseite&) const = default;
+  // Equal by what the page shows: two sessions' transmissions are equal when their
+  // contents are, whichever cache holds them.
+  bool operator==(const Kanalseite& o) const {
+    const bool gleicheSendung =
+        sendung == o.sendung || (sendung && o.sendung && *sendung == *o.sendung);
+    return gleicheSendung && berechnet == o.berechnet && hinweis == o.hinweis && kanal == o.kanal &&
+           matrixText == o.matrixText && matrixFehler == o.matrixFehler && bild == o.bild &&
+           uebernehmen == o.uebernehmen && code == o.code && saat == o.saat;
+  }
 };
 
 // ---- Page "Gedächtnis" ----------------------------------------------------------------
