@@ -1,9 +1,11 @@
 #include "grafik/aus_text_quelle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
 #include <utility>
 
+#include "grafik/sha256.h"
 #include "vontext/auswahl.h"
 #include "vontext/proben.h"
 #include "vontext/voreinstellungen.h"
@@ -123,10 +125,13 @@ AusTextErgebnis dateiZaehlen(const std::string& pfad, const std::string& name,
   try {
     vontext::Zaehlung z(einheit, optionen);
     Utf8Pruefung utf8;
+    // Hashed in the same pass, so a lesson can record the very file that was counted.
+    Sha256 hash;
     bool zuvieleSymbole = false;
     const Leseausgang a = textdateiLesen(pfad, name, s, [&](std::string_view stueck) {
       z.einlesen(stueck);
       utf8.einlesen(stueck);
+      hash.einlesen(stueck);
       zuvieleSymbole = z.verschiedene() > hoechstens;
       return !zuvieleSymbole;
     });
@@ -134,7 +139,13 @@ AusTextErgebnis dateiZaehlen(const std::string& pfad, const std::string& name,
     if (zuvieleSymbole) return fehler(zuViele(hoechstens));
     z.abschliessen();
     if (z.verschiedene() > hoechstens) return fehler(zuViele(hoechstens));
-    return abschluss(z, a.ende == Leseende::Fertig, utf8.abschliessen());
+    AusTextErgebnis e = abschluss(z, a.ende == Leseende::Fertig, utf8.abschliessen());
+    // A FIFO's bytes are gone once read: only a regular file can be checked again.
+    std::error_code fs;
+    if (a.ende == Leseende::Fertig && std::filesystem::is_regular_file(pfad, fs)) {
+      e.sha256 = hash.hex().value_or("");
+    }
+    return e;
   } catch (const std::bad_alloc&) {
     return fehler(zuGross("Die Datei \u00BB" + name + "\u00AB"));
   }

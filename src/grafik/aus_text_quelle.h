@@ -39,6 +39,7 @@ struct AusTextErgebnis {
   bool vollstaendig = true;     // false: stopped part-way
   std::uint64_t ungueltig = 0;  // sequences that are no UTF-8
   std::string fehler;           // instead of a table
+  std::string sha256;           // of a regular file read to its end, else empty
 };
 
 using AusTextAuftrag = Auftrag<AusTextErgebnis>;

@@ -25,6 +25,17 @@ void Aufzeichnung::befehl(std::string zeile, std::string_view schluessel, Uhr::t
   ++stand_;
 }
 
+void Aufzeichnung::nachtragen(std::string_view alt, std::string neu) {
+  if (stumm()) return;
+  for (auto z = zeilen_.rbegin(); z != zeilen_.rend(); ++z) {
+    if (*z == alt) {
+      *z = std::move(neu);
+      ++stand_;
+      return;
+    }
+  }
+}
+
 void Aufzeichnung::klick(Ctl c) {
   befehl(klickZeile(c));
 }

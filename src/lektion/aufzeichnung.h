@@ -31,6 +31,9 @@ class Aufzeichnung {
   void klick(Ctl c);
   void scroll(Ctl c, int wert, Uhr::time_point jetzt = Uhr::now());
   void tippen(Ctl c, std::string_view text, Uhr::time_point jetzt = Uhr::now());
+  // Replaces the last line that reads `alt` by `neu` (a line completed later, such as a
+  // file's hash once its read is done). Nothing when muted or no line reads `alt`.
+  void nachtragen(std::string_view alt, std::string neu);
   // The next change starts a new line whatever its key.
   void absetzen() { schluessel_.clear(); }
 

@@ -73,14 +73,24 @@ std::optional<Tabelle> seitenTabelle(const grafik::Labormodell& m, grafik::Seite
       if (!m.kanal.bild) return std::nullopt;
       // The information figures as the page writes them ("I(X;Y) = 0.5001 bit"): the
       // name, and the number with its unit.
-      t.push_back({"Größe", "Wert"});
+      t.push_back({"Größe", "Wert", "Hinweis"});
       for (const kanal::Flaeche& f : m.kanal.bild->flaechen) {
         const std::size_t gleich = f.text.find(" = ");
-        t.push_back({f.name, gleich == std::string::npos ? f.text : f.text.substr(gleich + 3)});
+        t.push_back({f.name, gleich == std::string::npos ? f.text : f.text.substr(gleich + 3), ""});
       }
-      t.push_back({"C", m.kanal.bild->kapazitaetText.substr(
-                            std::min(m.kanal.bild->kapazitaetText.size(),
-                                     m.kanal.bild->kapazitaetText.find(" = ") + 3))});
+      // "C = 0.5000840 bit (zwei Eingänge: …)": the number with its unit in its own cell,
+      // so a spreadsheet reads it as one, and the note beside it.
+      const std::string& c = m.kanal.bild->kapazitaetText;
+      const std::size_t von = std::min(c.size(), c.find(" = ") + 3);
+      const std::size_t klammer = c.find(" (", von);
+      std::string hinweis;
+      if (klammer != std::string::npos) {
+        hinweis = c.substr(klammer + 2);
+        if (hinweis.ends_with(')')) hinweis.pop_back();
+      }
+      t.push_back({"C",
+                   c.substr(von, klammer == std::string::npos ? std::string::npos : klammer - von),
+                   std::move(hinweis)});
       return t;
     }
     case grafik::Seite::Kompression:

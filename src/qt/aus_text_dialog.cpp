@@ -22,7 +22,6 @@
 #include <algorithm>
 
 #include "lektion/laborzeilen.h"
-#include "lektion/pruefsumme.h"
 #include "qt/qstring.h"
 #include "qt/tabellenbreite.h"
 #include "qt/text_feld.h"
@@ -216,8 +215,14 @@ void AusTextDialog::closeEvent(QCloseEvent* e) {
 void AusTextDialog::dateiLesen(const QString& pfad) {
   tippPause_->stop();
   const std::string name = QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).toStdString();
-  // Recorded with its SHA-256, so a lesson replays only on the very file counted here.
-  if (melden_) melden(lektion::dateiZeile(name, lektion::sha256Datei(name).value_or("")));
+  // Recorded at once (in its place among the user's actions); the job that reads the file
+  // hashes it on the way, and the line then gets the SHA-256, so a lesson replays only on
+  // the very file counted here.
+  if (melden_) {
+    dateiPfad_ = name;
+    dateiZeile_ = lektion::dateiZeile(name, "");
+    melden(dateiZeile_);
+  }
   quelle_.dateiLesen(name);
   starten();
 }
@@ -242,6 +247,12 @@ void AusTextDialog::starten() {
             this,
             [this, n = a.nummer(), e] {
               arbeiter_.join();
+              if (!e->sha256.empty() && !dateiZeile_.empty() &&
+                  quelle_.herkunft().pfad == dateiPfad_) {
+                if (nachtragen_)
+                  nachtragen_(dateiZeile_, lektion::dateiZeile(dateiPfad_, e->sha256));
+                dateiZeile_.clear();
+              }
               quelle_.fertig(n, std::move(*e));
               starten();
               if (neuerStand_) neuerStand_();

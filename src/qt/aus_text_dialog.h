@@ -42,6 +42,10 @@ class AusTextDialog final : public QDialog {
   using Befehlsmeldung =
       std::function<void(const std::string& zeile, const std::string& schluessel)>;
   void beiBefehl(Befehlsmeldung f) { melden_ = std::move(f); }
+  // Called when the read of a file has hashed it: the line reported for the file
+  // (`alt`) is to read `neu`, which names the file with its SHA-256.
+  using Nachtrag = std::function<void(const std::string& alt, const std::string& neu)>;
+  void beiNachtrag(Nachtrag f) { nachtragen_ = std::move(f); }
   // Reads a file in the worker thread; the table follows when it is done.
   void dateiLesen(const QString& pfad);
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
@@ -92,6 +96,9 @@ class AusTextDialog final : public QDialog {
   std::function<void()> uebernehmen_;
   std::function<void()> neuerStand_;
   Befehlsmeldung melden_;
+  Nachtrag nachtragen_;
+  // The line reported for the file being read, until its read yields the hash.
+  std::string dateiPfad_, dateiZeile_;
   std::uint64_t gezeigterStand_ = 0;
 
   // The job running now; one at a time, the next one starts when it has reported.

@@ -43,9 +43,15 @@ GrafikFenster& GrafikAnschluss::oeffnen() {
     fenster_ = std::make_unique<GrafikFenster>(labor_, haupt_);
     fenster_->aufzeichnen(aufzeichnung_);
     if (platz_) fenster_->platzVorgeben(*platz_);
+    fenster_->addActions(geteilt_);
   }
   fenster_->oeffnen();
   return *fenster_;
+}
+
+void GrafikAnschluss::tastenTeilen(const QList<QAction*>& aktionen) {
+  geteilt_ = aktionen;
+  if (fenster_) fenster_->addActions(geteilt_);
 }
 
 void GrafikAnschluss::aufzeichnen(lektion::Aufzeichnung* a) {

@@ -5,6 +5,7 @@
 // own events, through the Qt window's forward, so the focus rules run as after a click.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "grafik/grafik_sitzung.h"
 #include "lektion/aufzeichnung.h"
 #include "window/hauptfenster.h"
+
+class QAction;
 
 namespace el::qt {
 
@@ -36,6 +39,9 @@ class GrafikAnschluss final : public QObject {
   void aufzeichnen(lektion::Aufzeichnung* a);
   // The frame the window is to open in when it is created (a remembered place).
   void platzVorgeben(const QRect& rahmen) { platz_ = rahmen; }
+  // Main-window actions whose shortcuts also act while the picture window is in front
+  // (the window gets them now or when it is created).
+  void tastenTeilen(const QList<QAction*>& aktionen);
 
  private:
   Hauptfenster& logik_;
@@ -44,6 +50,7 @@ class GrafikAnschluss final : public QObject {
   std::unique_ptr<GrafikFenster> fenster_;
   lektion::Aufzeichnung* aufzeichnung_ = nullptr;
   std::optional<QRect> platz_;
+  QList<QAction*> geteilt_;
 };
 
 }  // namespace el::qt

@@ -138,8 +138,8 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   kanal_->beiUebernehmen(
       [this] { befehl([this] { return labor_.kanalUebernehmen(); }, lektion::kanallisteZeile()); });
   kanal_->beiSendung([this](kanal::Code c, std::uint32_t saat) {
-    befehl([this, c, saat] { return labor_.sendung(c, saat); },
-           lektion::sendeZeile(c, saat), "sende");
+    befehl([this, c, saat] { return labor_.sendung(c, saat); }, lektion::sendeZeile(c, saat),
+           "sende");
   });
   gedaechtnis_->beiWahl([this](GedaechtnisSeite::Wahl w, int v) {
     const char* feld = w == GedaechtnisSeite::Wahl::Ordnung  ? "ordnung"
@@ -260,6 +260,9 @@ AusTextDialog& GrafikFenster::ausText() {
     // The dialog's own choices edit only its source; they are recorded as they are made.
     ausText_->beiBefehl([this](const std::string& zeile, const std::string& schluessel) {
       if (aufzeichnung_ != nullptr) aufzeichnung_->befehl(zeile, schluessel);
+    });
+    ausText_->beiNachtrag([this](const std::string& alt, const std::string& neu) {
+      if (aufzeichnung_ != nullptr) aufzeichnung_->nachtragen(alt, neu);
     });
     // The page Gedächtnis follows what the dialog counted at once, not on the next tab change.
     ausText_->beiNeuemStand([this] {

@@ -1,6 +1,7 @@
 #include "qt/lektionsprogramm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -121,10 +122,15 @@ void Lektionsprogramm::einrichten(Arbeitsfenster& a) {
      tabelleExportieren();
    })->setObjectName(QStringLiteral("SitzungTabelle"));
   m->addSeparator();
-  QAction* drucken = m->addAction(QStringLiteral("&Drucken …"), this,
-                                  [this] { druckenFragen(*aktiv_, &aktiv_->fenster); });
+  QAction* drucken = m->addAction(QStringLiteral("&Drucken …"), this, [this] {
+    // The print dialog over the window the user chose it in.
+    QWidget* vorn = QApplication::activeWindow();
+    druckenFragen(*aktiv_, vorn != nullptr ? vorn : &aktiv_->fenster);
+  });
   drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   drucken->setObjectName(QStringLiteral("SitzungDrucken"));
+  // The same keys while the window Grafik is in front (Ctrl+Q acts everywhere already).
+  a.grafik.tastenTeilen({oeffnen, speichern, unter, drucken});
   a.fenster.installEventFilter(this);
 }
 

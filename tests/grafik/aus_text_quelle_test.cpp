@@ -15,6 +15,7 @@
 #include <future>
 #include <string>
 
+#include "lektion/pruefsumme.h"
 #include "support/zeilenname.h"
 #include "vontext/auswahl.h"
 
@@ -319,7 +320,10 @@ TEST_F(Quelle, FifoIsReadToItsEnd) {
     schreiber << "aab";
   }
   ASSERT_EQ(lauf.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  q.fertig(a->nummer(), lauf.get());
+  AusTextErgebnis e = lauf.get();
+  // Its bytes cannot be read again, so there is no hash to check a replay against.
+  EXPECT_EQ(e.sha256, "");
+  q.fertig(a->nummer(), std::move(e));
   EXPECT_EQ(kurz(q.modell()), "a:2 b:1");
   EXPECT_EQ(q.modell().summe, "2 Symbole, 3 gezählt aus fifo");
 }
@@ -342,6 +346,57 @@ TEST_F(Quelle, FifoWithoutWriterReadsEmptyWithinASecond) {
   EXPECT_EQ(kurz(q.modell()), "");
   EXPECT_EQ(q.modell().summe.find("abgebrochen"), std::string::npos) << q.modell().summe;
   EXPECT_TRUE(q.modell().bedienbar);
+}
+
+}  // namespace
+}  // namespace el::grafik
+
+namespace el::grafik {
+namespace {
+
+// The job that reads a file hashes it in the same pass (SHA-256, as a lesson records it):
+// known digests, and a file of several pieces whose hash spans their boundaries.
+struct Gehasht {
+  const char* name;
+  std::string inhalt;
+  const char* sha256;  // nullptr: as the file's own hash, read apart from the count
+};
+
+class DateiHash : public MitDatei, public testing::WithParamInterface<Gehasht> {};
+
+TEST_P(DateiHash, TheReadingJobHashesTheFile) {
+  const std::string pfad = datei("t.txt", GetParam().inhalt);
+  AusTextQuelle q;
+  ASSERT_TRUE(q.dateiLesen(pfad));
+  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  ASSERT_TRUE(a);
+  const AusTextErgebnis e = a->ausfuehren();
+  ASSERT_TRUE(e.vollstaendig);
+  if (GetParam().sha256 != nullptr) {
+    EXPECT_EQ(e.sha256, GetParam().sha256);
+  } else {
+    EXPECT_EQ(e.sha256, lektion::sha256Datei(pfad).value_or("?"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AusText, DateiHash,
+    testing::Values(
+        Gehasht{"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        Gehasht{"empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        Gehasht{"several_pieces", std::string(2 * kStueckGroesse + 7, 'x'), nullptr}),
+    test::NachName{});
+
+// A read stopped part-way has seen only part of the file: no hash.
+TEST_F(Quelle, StoppedReadHasNoHash) {
+  AusTextQuelle q;
+  ASSERT_TRUE(q.dateiLesen(datei("t.txt", std::string(3 * kStueckGroesse, 'y'))));
+  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  ASSERT_TRUE(a);
+  q.abbrechen();
+  const AusTextErgebnis e = a->ausfuehren();
+  EXPECT_FALSE(e.vollstaendig);
+  EXPECT_EQ(e.sha256, "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
@@ -17,9 +18,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <map>
 
 #include "gui/gui_tests.h"
+#include "lektion/laborzeilen.h"
 #include "lektion/lektionsdatei.h"
 #include "lektion/pruefsumme.h"
 #include "qt/aus_text_dialog.h"
@@ -242,6 +248,128 @@ class LektionTest : public QObject {
     QVERIFY(p.aktiv().fenster.isVisible());
   }
 
+  // The menu's shortcuts act while the window Grafik is in front: Ctrl+S saves to the
+  // lesson's file, Ctrl+O asks about the unsaved step first, Ctrl+P opens the print dialog.
+  void tastenImGrafikfenster() {
+    QTemporaryDir ordner;
+    qt::Lektionsprogramm p;
+    Arbeitsfenster& a = p.aktiv();
+    a.fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.fenster));
+    const QString datei = ordner.filePath(QStringLiteral("a.entropie"));
+    QVERIFY(p.speichernNach(datei));
+    qt::GrafikFenster& g = a.grafik.oeffnen();
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QVERIFY(klick(a, Ctl::Nutzen));
+    QVERIFY(a.aufnahme->aufzeichnung().geaendert());
+
+    QTest::keyClick(&g, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!a.aufnahme->aufzeichnung().geaendert());
+    const std::vector<std::string> gespeichert =
+        lektion::lektionLesen(QFile::encodeName(datei).toStdString()).zeilen;
+    QVERIFY(!gespeichert.empty() && gespeichert.back() == "click Nutzen");
+
+    QVERIFY(klick(a, Ctl::Uebernehmen));
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    bool gefragt = false;
+    QTimer::singleShot(0, [&gefragt] {
+      gefragt = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+      druecken(QStringLiteral("Abbrechen"));
+    });
+    QTest::keyClick(&g, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(gefragt);
+    QCOMPARE(&p.aktiv(), &a);
+
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        titel = d->windowTitle();
+        d->reject();
+      }
+    });
+    QTest::keyClick(&g, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(titel, QStringLiteral("Drucken"));
+  }
+
+  // A file read in "Aus Text" is recorded with the SHA-256 its reading job computed.
+  void dateiMitHashAufgezeichnet() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("t.txt"));
+    {
+      QFile f(pfad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("abc");
+    }
+    qt::Lektionsprogramm p;
+    Arbeitsfenster& a = p.aktiv();
+    a.fenster.show();
+    qt::AusTextDialog& d = a.grafik.oeffnen().ausText();
+    d.show();
+    d.dateiLesen(pfad);
+    QTRY_VERIFY(!d.arbeitet());
+    const std::string erwartet =
+        lektion::dateiZeile(QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).toStdString(),
+                            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::vector<std::string>& z = a.aufnahme->aufzeichnung().zeilen();
+    QVERIFY2(std::find(z.begin(), z.end(), erwartet) != z.end(), erwartet.c_str());
+    d.close();
+  }
+
+  // The CSV of Kanal and Gedächtnis reads back to the figures the pages show, and those
+  // are the right ones: BSC(0.11) with its best input, and the counts of "aab".
+  void tabellenKanalUndGedaechtnis() {
+    QTemporaryDir ordner;
+    Arbeitsfenster a;
+    QVERIFY(!qt::abspielen(a, {"kanal bsc 0.11", "austext text \"aab\""}));
+
+    const QString kanal = ordner.filePath(QStringLiteral("kanal.csv"));
+    QCOMPARE(qt::tabelleSchreiben(a, QStringLiteral("Kanal"), kanal), QString());
+    const auto k = csvLesen(kanal);
+    QVERIFY(k.size() >= 2);
+    QVERIFY(k[0] == (std::vector<std::string>{"Größe", "Wert", "Hinweis"}));
+    const kanal::Kanalbild& bild = *a.grafik.labor().modell(true).kanal.bild;
+    const double h = -(0.11 * std::log2(0.11) + 0.89 * std::log2(0.89));
+    const std::map<std::string, double> richtig{{"H(X)", 1},   {"H(Y)", 1},   {"H(X,Y)", 1 + h},
+                                                {"H(X|Y)", h}, {"H(Y|X)", h}, {"I(X;Y)", 1 - h},
+                                                {"C", 1 - h}};
+    for (std::size_t i = 1; i < k.size(); ++i) {
+      QCOMPARE(k[i].size(), std::size_t{3});
+      const std::string& name = k[i][0];
+      QVERIFY2(richtig.contains(name), name.c_str());
+      // As the page shows it: the text after " = ".
+      const std::string& gezeigt =
+          i - 1 < bild.flaechen.size() ? bild.flaechen[i - 1].text : bild.kapazitaetText;
+      QVERIFY2(gezeigt.find(" = " + k[i][1]) != std::string::npos, gezeigt.c_str());
+      const std::optional<double> wert = zahl(k[i][1], " bit");
+      QVERIFY2(wert && std::abs(*wert - richtig.at(name)) < 1e-3, k[i][1].c_str());
+    }
+    QCOMPARE(k.size(), bild.flaechen.size() + 2);
+    QVERIFY2(k.back()[2].starts_with("zwei Eingänge"), k.back()[2].c_str());
+
+    const QString gedaechtnis = ordner.filePath(QStringLiteral("gedaechtnis.csv"));
+    QCOMPARE(qt::tabelleSchreiben(a, QStringLiteral("Gedächtnis"), gedaechtnis), QString());
+    const auto g = csvLesen(gedaechtnis);
+    const gedaechtnis::Gedaechtnisbild& gb = *a.grafik.labor().modell(true).gedaechtnis.bild;
+    std::vector<std::vector<std::string>> gezeigt{gb.spalten};
+    gezeigt.insert(gezeigt.end(), gb.zellen.begin(), gb.zellen.end());
+    QVERIFY(g == gezeigt);
+    // N, H_N, F_N, ..., verschieden, Anzahl: order 0 is log2 of the two symbols, order 1
+    // the entropy of a:2 b:1.
+    QVERIFY(g.size() >= 3);
+    QCOMPARE(g[1][0], std::string("0"));
+    QCOMPARE(g[2][0], std::string("1"));
+    const double h1 = -(2.0 / 3 * std::log2(2.0 / 3) + 1.0 / 3 * std::log2(1.0 / 3));
+    QVERIFY2(std::abs(*zahl(g[1][2], "") - 1) < 1e-3, g[1][2].c_str());
+    QVERIFY2(std::abs(*zahl(g[2][1], "") - h1) < 1e-3, g[2][1].c_str());
+    QVERIFY2(std::abs(*zahl(g[2][2], "") - h1) < 1e-3, g[2][2].c_str());
+    QCOMPARE(g[2][5], std::string("2"));
+    QCOMPARE(g[2][6], std::string("3"));
+  }
+
  private:
   // Clicks the button `text` of the question that is open now.
   static void druecken(const QString& text) {
@@ -310,6 +438,16 @@ class LektionTest : public QObject {
     QFile d(druck);
     QVERIFY(d.open(QIODevice::ReadOnly));
     QCOMPARE(d.read(5), QByteArray("%PDF-"));
+  }
+
+  // A cell's number with a decimal point and the unit `einheit` after it, or nothing.
+  static std::optional<double> zahl(const std::string& zelle, std::string_view einheit) {
+    if (!zelle.ends_with(einheit)) return std::nullopt;
+    const std::string_view z(zelle.data(), zelle.size() - einheit.size());
+    double d = 0;
+    const auto [ende, fehler] = std::from_chars(z.data(), z.data() + z.size(), d);
+    if (fehler != std::errc() || ende != z.data() + z.size()) return std::nullopt;
+    return d;
   }
 
   // An RFC 4180 reader, as a spreadsheet reads the file.

@@ -114,6 +114,28 @@ TEST(Aufzeichnung, UnsavedUntilSavedAndAfterTheNextAction) {
   EXPECT_EQ(a.zeilen().size(), 2u);
 }
 
+// A file's line gets its hash when the read is done, in its own place even though the
+// user went on meanwhile; a save before that is no longer current.
+TEST(Aufzeichnung, LineCompletedLaterKeepsItsPlace) {
+  Aufzeichnung a;
+  a.befehl("austext datei \"/t.txt\"");
+  a.klick(Ctl::Nutzen);
+  a.gespeichert();
+  a.nachtragen("austext datei \"/t.txt\"", "austext datei \"/t.txt\" sha256 ab");
+  EXPECT_EQ(a.zeilen(),
+            (std::vector<std::string>{"austext datei \"/t.txt\" sha256 ab", "click Nutzen"}));
+  EXPECT_TRUE(a.geaendert());
+  // Muted (a replay) or unknown: nothing changes.
+  a.gespeichert();
+  {
+    const Stumm stumm(a);
+    a.nachtragen("click Nutzen", "click Huffmann");
+  }
+  a.nachtragen("click Keiner", "click Fano");
+  EXPECT_EQ(a.zeilen().back(), "click Nutzen");
+  EXPECT_FALSE(a.geaendert());
+}
+
 TEST(Aufzeichnung, FileHasOneHeaderAlsoForAnOpenedLesson) {
   Aufzeichnung a;
   a.uebernehmen({"# entropielabor 0.9", "click Nutzen", "# a teacher's note"});
