@@ -332,6 +332,55 @@ void GrafikSitzung::gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis 
   gedaechtnis_.fertig(nummer, std::move(e));
 }
 
+void GrafikSitzung::kompressionPlanen(KompressionFuer fuer) {
+  if (kompressionSteuerung_) kompressionSteuerung_->stopp = true;  // the running job is moot
+  kompressionSteuerung_ = std::make_shared<Lesesteuerung>();
+  kompressionAbgebrochen_ = false;
+  // Until the job reports, the page names the message but shows no figures of another one.
+  const Kompressionsseite leer = kompressionsseite(fuer.liste, {}, std::nullopt);
+  kompression_ = {};
+  kompression_.aktiv = leer.aktiv;
+  kompression_.hinweis = leer.hinweis;
+  kompression_.nachricht = fuer.nachricht;
+  kompressionFaellig_.emplace(
+      ++kompressionNummer_, kompressionSteuerung_,
+      [liste = fuer.liste, text = fuer.nachricht, f = fuer.bestesF](Lesesteuerung& s) {
+        return kompressionsseite(liste, text, f, &s);
+      });
+  kompressionGeplant_ = std::move(fuer);
+}
+
+bool GrafikSitzung::kompressionRechnet() const {
+  return kompressionGeplant_ && kompressionGeplant_ != kompressionFuer_ && !kompressionAbgebrochen_;
+}
+
+Ablehnung GrafikSitzung::kompressionAbbrechen() {
+  if (Ablehnung a = erreichbar()) return a;
+  if (!kompressionRechnet()) return "nothing is being computed";
+  kompressionAnhalten();
+  return std::nullopt;
+}
+
+void GrafikSitzung::kompressionAnhalten() {
+  if (!kompressionRechnet()) return;
+  kompressionSteuerung_->stopp = true;
+  kompressionFaellig_.reset();
+  kompressionAbgebrochen_ = true;
+}
+
+std::optional<KompressionAuftrag> GrafikSitzung::kompressionAuftrag() {
+  if (seite_ != Seite::Kompression && !sofort_) return std::nullopt;
+  std::optional<KompressionAuftrag> a = std::move(kompressionFaellig_);
+  kompressionFaellig_.reset();
+  return a;
+}
+
+void GrafikSitzung::kompressionFertig(std::uint64_t nummer, Kompressionsseite s) {
+  if (nummer != kompressionNummer_ || kompressionAbgebrochen_) return;  // superseded or stopped
+  kompression_ = std::move(s);
+  kompressionFuer_ = kompressionGeplant_;
+}
+
 const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   abgleichen();
   Labormodell& m = modell_;
@@ -413,11 +462,18 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   if (seite_ == Seite::Kompression || mitErweiterung) {
     KompressionFuer fuer{liste, nachricht_, std::nullopt};
     fuer.bestesF = gedaechtnis_.bestesF();
-    if (kompressionFuer_ != fuer) {
-      kompression_ = kompressionsseite(fuer.liste, fuer.nachricht, fuer.bestesF);
-      kompressionFuer_ = std::move(fuer);
+    if (kompressionFuer_ != fuer && kompressionGeplant_ != fuer) kompressionPlanen(fuer);
+    if (sofort_) {
+      if (std::optional<KompressionAuftrag> a = kompressionAuftrag()) {
+        kompressionFertig(a->nummer(), a->ausfuehren());
+      }
     }
     m.kompression = kompression_;
+    m.kompression.rechnet = kompressionRechnet();
+    m.kompression.abbrechen = m.kompression.rechnet && !erreichbar();
+    m.kompression.stand = m.kompression.rechnet     ? "Wird berechnet …"
+                          : kompressionAbgebrochen_ ? "Abgebrochen."
+                                                    : "";
   } else {
     m.kompression = {};
     m.kompression.aktiv = liste.has_value();

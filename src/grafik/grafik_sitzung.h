@@ -11,8 +11,8 @@
 //   - The window can be reached only while the menu "Grafik" is shown; before that every
 //     command is refused ("menu Grafik is hidden").
 //   - Replay and the pages "Nachricht" and "Kompression" need a current code ("no current
-//     code"); a step beyond the range is refused ("already at step 0", "already at the last step", "N out
-//     of range 0 to S").
+//     code"); a step beyond the range is refused ("already at step 0", "already at the last step",
+//     "N out of range 0 to S").
 //   - A read step needs digits read ("no digits read") and lies in 0 to their steps.
 //   - "Erweiterung k" needs a list of two or more symbols with a positive probability and
 //     k from 2 to the largest k (N^k <= 256).
@@ -58,6 +58,7 @@ using Eingabeweg = std::function<void(const std::string& zeilen)>;
 
 // Codes the message with the words of the current code.
 using NachrichtAuftrag = Auftrag<nachricht::Nachrichtbild>;
+using KompressionAuftrag = Auftrag<Kompressionsseite>;
 
 class GrafikSitzung {
  public:
@@ -139,6 +140,16 @@ class GrafikSitzung {
   // Tells a running job of the page to stop, whatever the guards (the window closing).
   void gedaechtnisAnhalten() { (void)gedaechtnis_.abbrechen(); }
 
+  // The page "Kompression": its figures are a job, made due by modell() while the page is
+  // in front (or asked for) and its message, list or best F_N changed; the page shows
+  // none until the job reports. "Abbrechen" stops it; the page then stays without figures
+  // until one of those changes. A result of a superseded or stopped job is ignored.
+  Ablehnung kompressionAbbrechen();
+  std::optional<KompressionAuftrag> kompressionAuftrag();
+  void kompressionFertig(std::uint64_t nummer, Kompressionsseite s);
+  // Tells a running job of the page to stop, whatever the guards (the window closing).
+  void kompressionAnhalten();
+
   // The complete model after the last command and the current program state. The
   // extension's figures are computed only while its page is in front or when
   // `mitErweiterung` asks for them, and once per list; the same holds for the page
@@ -203,14 +214,22 @@ class GrafikSitzung {
   std::optional<CodierFall> codiertFuer_;
   nachricht::Nachrichtbild codiert_;
 
-  // The page "Kompression", computed once per message, list and best F_N.
+  // The page "Kompression", computed once per message, list and best F_N: what the shown
+  // figures belong to, what the latest job computes, and that job until it is taken.
   struct KompressionFuer {
     std::optional<nachricht::Wortliste> liste;
     std::string nachricht;
     std::optional<std::pair<double, int>> bestesF;
     bool operator==(const KompressionFuer&) const = default;
   };
+  void kompressionPlanen(KompressionFuer fuer);
+  bool kompressionRechnet() const;
   std::optional<KompressionFuer> kompressionFuer_;
+  std::optional<KompressionFuer> kompressionGeplant_;
+  std::optional<KompressionAuftrag> kompressionFaellig_;
+  std::uint64_t kompressionNummer_ = 0;
+  std::shared_ptr<Lesesteuerung> kompressionSteuerung_;
+  bool kompressionAbgebrochen_ = false;
   Kompressionsseite kompression_;
 };
 

@@ -98,7 +98,9 @@ std::vector<Phrasenschritt> lzwSchritte(const Zeichenfolge& z, const kompression
 
 Kompressionsseite kompressionsseite(const std::optional<nachricht::Wortliste>& liste,
                                     const std::string& nachricht,
-                                    std::optional<std::pair<double, int>> bestesF) {
+                                    std::optional<std::pair<double, int>> bestesF,
+                                    const Lesesteuerung* steuerung) {
+  const auto gestoppt = [steuerung] { return steuerung != nullptr && steuerung->stopp; };
   Kompressionsseite s;
   s.aktiv = liste.has_value();
   s.berechnet = true;
@@ -137,6 +139,7 @@ Kompressionsseite kompressionsseite(const std::optional<nachricht::Wortliste>& l
           bestesF->first * static_cast<double>(zeichen), false);
   }
   for (const gedaechtnis::Verfahren v : gedaechtnis::kVerfahren) {
+    if (gestoppt()) return s;
     if (const auto k = gedaechtnis::komprimieren(v, nachricht)) {
       const std::string_view stufe = v == gedaechtnis::Verfahren::Zstd ? " -19" : " -9";
       zeile(std::string(gedaechtnis::name(v)) + std::string(stufe),
@@ -181,6 +184,7 @@ Kompressionsseite kompressionsseite(const std::optional<nachricht::Wortliste>& l
               {"LZW", {}}};
   double oben = std::max(s.entropie, s.bestesF.value_or(0));
   for (std::size_t j = 0; j < kPraefixPunkte && zeichen > 0; ++j) {
+    if (gestoppt()) return s;
     const double t = static_cast<double>(j + 1) / static_cast<double>(kPraefixPunkte);
     const auto m =
         static_cast<std::size_t>(std::llround(std::pow(static_cast<double>(zeichen), t)));

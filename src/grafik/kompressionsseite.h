@@ -13,6 +13,7 @@
 #include <string>
 
 #include "grafik/labormodell.h"
+#include "grafik/textdatei.h"
 #include "nachricht/wortliste.h"
 
 namespace el::grafik {
@@ -20,9 +21,11 @@ namespace el::grafik {
 inline constexpr std::size_t kPraefixPunkte = 16;
 
 // `liste` empty: no code is current. `bestesF`: the best F_N of the page Gedächtnis, with
-// its N, when that page has computed it.
+// its N, when that page has computed it. `steuerung`: its stop flag is read between the
+// stages; a stopped computation returns what it has (its owner drops it).
 Kompressionsseite kompressionsseite(const std::optional<nachricht::Wortliste>& liste,
                                     const std::string& nachricht,
-                                    std::optional<std::pair<double, int>> bestesF);
+                                    std::optional<std::pair<double, int>> bestesF,
+                                    const Lesesteuerung* steuerung = nullptr);
 
 }  // namespace el::grafik

@@ -27,10 +27,9 @@ namespace el::grafik {
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
 // kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
 enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, Gedaechtnis, Kanal };
-inline constexpr std::array<Seite, 7> kSeiten{Seite::Verteilung,  Seite::Codebaum,
-                                              Seite::Erweiterung, Seite::Nachricht,
-                                              Seite::Kompression, Seite::Gedaechtnis,
-                                              Seite::Kanal};
+inline constexpr std::array<Seite, 7> kSeiten{
+    Seite::Verteilung,  Seite::Codebaum,    Seite::Erweiterung, Seite::Nachricht,
+    Seite::Kompression, Seite::Gedaechtnis, Seite::Kanal};
 inline constexpr std::array<std::string_view, 7> kSeitenNamen{
     "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Kompression", "Gedächtnis", "Kanal"};
 
@@ -193,6 +192,9 @@ struct Kompressionsseite {
   bool aktiv = false;      // a code is current
   bool berechnet = false;  // figures computed (the page in front or asked for)
   std::string hinweis;     // above the page
+  std::string stand;       // "Wird berechnet …", "Abgebrochen.", ""
+  bool rechnet = false;    // a job runs or is due
+  bool abbrechen = false;  // "Abbrechen" acts
   std::string nachricht;
   bool gekuerzt = false;  // the steps show only the beginning
   // The coders side by side: name, bits, bits per character, and the measures beside them.
@@ -207,7 +209,7 @@ struct Kompressionsseite {
   // and LZW, with H and the best F_N as lines.
   std::vector<double> praefixe;
   std::vector<Kurve> kurven;
-  double entropie = 0;          // H per character
+  double entropie = 0;  // H per character
   std::optional<double> bestesF;
   std::string hName, fName;
   Achse x, y;

@@ -63,6 +63,11 @@ std::optional<Tabelle> seitenTabelle(const grafik::Labormodell& m, grafik::Seite
       t.push_back(m.erweiterung.spalten);
       for (const auto& z : m.erweiterung.zeilen) t.push_back(z);
       return t;
+    case grafik::Seite::Kompression:
+      if (!m.kompression.berechnet || m.kompression.zeilen.empty()) return std::nullopt;
+      t.push_back(m.kompression.spalten);
+      for (const auto& z : m.kompression.zeilen) t.push_back(z);
+      return t;
     case grafik::Seite::Gedaechtnis: {
       if (!m.gedaechtnis.bild || m.gedaechtnis.bild->zellen.empty()) return std::nullopt;
       t.push_back(m.gedaechtnis.bild->spalten);

@@ -162,6 +162,7 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   gedaechtnis_->beiNeuZiehen(
       [this] { befehl([this] { return labor_.neuZiehen(); }, lektion::neuZiehenZeile()); });
   gedaechtnis_->beiAbbrechen([this] { befehl([this] { return labor_.gedaechtnisAbbrechen(); }); });
+  kompression_->beiAbbrechen([this] { befehl([this] { return labor_.kompressionAbbrechen(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
     AusTextDialog& d = ausText();
@@ -204,29 +205,41 @@ QSize GrafikFenster::wunschGroesse() const {
 GrafikFenster::~GrafikFenster() {
   // The jobs read their stop flags between pieces, so this returns soon.
   labor_.gedaechtnisAnhalten();
+  labor_.kompressionAnhalten();
   if (arbeiter_.joinable()) arbeiter_.join();
   if (codierer_.joinable()) codierer_.join();
 }
 
-void GrafikFenster::rechnen() {
-  if (arbeiter_.joinable()) return;  // one at a time; the next starts when it reports
-  std::optional<grafik::GedaechtnisAuftrag> a = labor_.gedaechtnisAuftrag();
-  if (!a) return;
-  arbeiter_ = std::thread([this, a = std::move(*a)] {
-    auto e = std::make_shared<grafik::GedaechtnisErgebnis>(a.ausfuehren());
+template <typename Ergebnis, typename Fertig>
+void GrafikFenster::imArbeiter(grafik::Auftrag<Ergebnis> a, Fertig fertig) {
+  arbeiter_ = std::thread([this, a = std::move(a), fertig] {
+    auto e = std::make_shared<Ergebnis>(a.ausfuehren());
     QMetaObject::invokeMethod(
         this,
-        [this, n = a.nummer(), e] {
+        [this, n = a.nummer(), e, fertig] {
           arbeiter_.join();
           fortschritt_->stop();
-          befehl([this, n, e] {
-            labor_.gedaechtnisFertig(n, std::move(*e));
+          befehl([n, e, fertig] {
+            fertig(n, std::move(*e));
             return grafik::Ablehnung();
           });
         },
         Qt::QueuedConnection);
   });
   fortschritt_->start();
+}
+
+void GrafikFenster::rechnen() {
+  if (arbeiter_.joinable()) return;  // one at a time; the next starts when it reports
+  if (std::optional<grafik::GedaechtnisAuftrag> a = labor_.gedaechtnisAuftrag()) {
+    imArbeiter(std::move(*a), [this](std::uint64_t n, grafik::GedaechtnisErgebnis e) {
+      labor_.gedaechtnisFertig(n, std::move(e));
+    });
+  } else if (std::optional<grafik::KompressionAuftrag> k = labor_.kompressionAuftrag()) {
+    imArbeiter(std::move(*k), [this](std::uint64_t n, grafik::Kompressionsseite s) {
+      labor_.kompressionFertig(n, std::move(s));
+    });
+  }
 }
 
 void GrafikFenster::codierenStarten() {

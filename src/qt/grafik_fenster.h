@@ -98,6 +98,9 @@ class GrafikFenster final : public QWidget {
   void rechnen();
   // Runs the message's coding job, if one is due and none runs, in a worker thread.
   void codierenStarten();
+  // Runs job `a` in the worker thread; `fertig` takes its result on this thread.
+  template <typename Ergebnis, typename Fertig>
+  void imArbeiter(grafik::Auftrag<Ergebnis> a, Fertig fertig);
 
   grafik::GrafikSitzung& labor_;
   QtWindow& haupt_;

@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -165,9 +166,19 @@ KompressionSeite::KompressionSeite(QWidget* parent) : QWidget(parent) {
   auto* mitte = new QHBoxLayout;
   mitte->addLayout(links, 1);
   mitte->addWidget(schritte_, 1);
+  status_ = new QLabel(this);
+  abbrechenKnopf_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechenKnopf_->setVisible(false);
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(hinweis_, 1);
+  kopf->addWidget(status_);
+  kopf->addWidget(abbrechenKnopf_);
   auto* l = new QVBoxLayout(this);
-  l->addWidget(hinweis_);
+  l->addLayout(kopf);
   l->addLayout(mitte, 1);
+  connect(abbrechenKnopf_, &QPushButton::clicked, this, [this] {
+    if (abbrechen_) abbrechen_();
+  });
 }
 
 QChart* KompressionSeite::chart() const {
@@ -188,6 +199,9 @@ bool KompressionSeite::zeichnen(const grafik::Kompressionsseite& s) {
   stand_ = s;
   gezeichnet_ = true;
   hinweis_->setText(qs(s.hinweis));
+  status_->setText(qs(s.stand));
+  abbrechenKnopf_->setVisible(s.rechnet);
+  abbrechenKnopf_->setEnabled(s.abbrechen);
   tabelle_->clear();
   tabelle_->setColumnCount(static_cast<int>(s.spalten.size()));
   tabelle_->setRowCount(static_cast<int>(s.zeilen.size()));

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "grafik/labormodell.h"
 
 class QChart;
 class QChartView;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class QTextBrowser;
@@ -33,6 +35,9 @@ class KompressionSeite final : public QWidget {
   QImage bild() const;
   QChart* chart() const;
   QTableWidget* tabelle() const { return tabelle_; }
+  QPushButton* abbrechenKnopf() const { return abbrechenKnopf_; }
+  // "Abbrechen" of the page's computation.
+  void beiAbbrechen(std::function<void()> f) { abbrechen_ = std::move(f); }
   const grafik::Kompressionsseite& stand() const { return stand_; }
 
  private:
@@ -41,6 +46,9 @@ class KompressionSeite final : public QWidget {
   grafik::Kompressionsseite stand_;
   bool gezeichnet_ = false;
   QLabel* hinweis_ = nullptr;
+  QLabel* status_ = nullptr;
+  QPushButton* abbrechenKnopf_ = nullptr;
+  std::function<void()> abbrechen_;
   QTableWidget* tabelle_ = nullptr;
   QLabel* satz_ = nullptr;
   QChartView* ansicht_ = nullptr;

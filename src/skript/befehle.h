@@ -105,6 +105,11 @@ inline constexpr std::array kBefehle = {
            "abbrechen: stop the page's evaluation",
            Antwort::Nichts, "",
            "the page's figures as gedaechtnis on the text of \"Aus Text\", the draw linear in N"},
+    Befehl{"kompressionsseite", "kompressionsseite [abbrechen]",
+           "alone: print the page Kompression as grafik does; abbrechen: stop its "
+           "computation (\"Abbrechen\"), refused here since the driver computes at once",
+           Antwort::Objekt, "kompressionsseite",
+           "the page's: each coder on the message and its prefixes, linear in the message"},
     Befehl{"kanalliste", "kanalliste",
            "enter the capacity-achieving input of the current channel as the current list "
            "(\"Als Liste \u00FCbernehmen\" on the page Kanal)",

@@ -202,6 +202,17 @@ class Sitzungslauf {
       kWahl(w);
     } else if (befehl == "gedaechtnisseite") {
       gedaechtnisseite(w);
+    } else if (befehl == "kompressionsseite") {
+      if (w.size() == 1) {
+        // The page as `grafik` prints it, computed at once.
+        Json j = laborJson(labor_.modell(/*mitErweiterung=*/true))["seiten"]["Kompression"];
+        j["kind"] = "kompressionsseite";
+        return ausgeben(j);
+      }
+      if (w.size() != 2 || w[1].text != "abbrechen") {
+        return ablehnen("usage: kompressionsseite [abbrechen]");
+      }
+      if (const grafik::Ablehnung a = labor_.kompressionAbbrechen()) return ablehnen(*a);
     } else if (befehl == "bild") {
       if (w.size() != 1) return ablehnen("bild takes no arguments");
       if (const grafik::Ablehnung a = labor_.bildKopieren()) return ablehnen(*a);

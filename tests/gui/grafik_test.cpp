@@ -791,9 +791,10 @@ class GrafikTest : public QObject {
     QVERIFY(m.oeffnen(0));
     m.g().setPalette(dunkel);
     m.g().gedaechtnis()->setPalette(dunkel);
-    m.g().seiten()->setCurrentIndex(4);
+    const int gedaechtnis = static_cast<int>(grafik::Seite::Gedaechtnis);
+    m.g().seiten()->setCurrentIndex(gedaechtnis);
     qt::GedaechtnisSeite& s = *m.g().gedaechtnis();
-    QCOMPARE(m.g().seiten()->tabText(4), QStringLiteral("Gedächtnis"));
+    QCOMPARE(m.g().seiten()->tabText(gedaechtnis), QStringLiteral("Gedächtnis"));
     QVERIFY(s.stand().rechnet);  // painted before the worker was done
     QTRY_VERIFY_WITH_TIMEOUT(!s.stand().rechnet && !m.g().rechnet(), 30000);
     QVERIFY(s.stand().bild.has_value());

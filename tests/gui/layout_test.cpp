@@ -121,7 +121,7 @@ bool gedaechtnisNach(Lektion& l) {
   if (!warten([&] { return !d.arbeitet(); }) || !d.knopfUebernehmen()->isEnabled()) return false;
   d.knopfUebernehmen()->click();
   d.close();
-  if (!seite(l, 4)) return false;
+  if (!seite(l, static_cast<int>(grafik::Seite::Gedaechtnis))) return false;
   return warten([&] { return !l.g().gedaechtnis()->stand().rechnet && !l.g().rechnet(); });
 }
 
@@ -167,7 +167,7 @@ const std::vector<Schritt>& lektion() {
       for (int i = 0; i < probe.art()->count(); ++i) {
         if (i == probe.art()->count() - 1) break;  // "Matrix": typed, below
         s.push_back({"Kanal", probe.art()->itemText(i), [i](Lektion& l) {
-                       if (!seite(l, 5)) return false;
+                       if (!seite(l, static_cast<int>(grafik::Seite::Kanal))) return false;
                        l.g().kanal()->art()->setCurrentIndex(i);
                        return true;
                      }});

@@ -31,6 +31,25 @@ TEST(SkriptKompression, RefusedWithoutACurrentCode) {
   EXPECT_EQ(z[3]["error"], "TEXT is not one JSON string literal");
 }
 
+// The driver computes the page at once: it prints it, and its "Abbrechen" never finds a
+// job.
+TEST(SkriptKompression, AbbrechenOfThePageRefused) {
+  const auto [out, status] = test::skript(kVier +
+                                          "click Huffmann\n"
+                                          "seite Kompression\n"
+                                          "nachricht \"ABBA\"\n"
+                                          "kompressionsseite abbrechen\n"
+                                          "kompressionsseite zu\n"
+                                          "kompressionsseite\n");
+  EXPECT_NE(status, 0);
+  const std::vector<json> z = test::antworten(out);
+  ASSERT_EQ(z.size(), 4u);  // after the message's coding
+  EXPECT_EQ(z[1]["error"], "nothing is being computed");
+  EXPECT_EQ(z[2]["error"], "usage: kompressionsseite [abbrechen]");
+  EXPECT_EQ(z[3]["kind"], "kompressionsseite");
+  EXPECT_EQ(z[3]["zurueck"]["lzw"], "ABBA");
+}
+
 TEST(SkriptKompression, ArithmeticCodesTheListedSymbolsAndReadsThemBack) {
   const auto [out, status] = test::skript(kVier + "click Huffmann\narithmetisch \"ABCD xyA\"\n");
   EXPECT_EQ(status, 0);

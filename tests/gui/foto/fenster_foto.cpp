@@ -205,6 +205,12 @@ int main(int argc, char** argv) {
       el::grafik::GrafikSitzung& labor = grafik.labor();
       g.befehl([&] { return labor.nachricht("hallo hallo hallo welt, hallo welt"); });
       g.resize(1600, 1000);
+      // Computed in a worker: wait for the figures.
+      QElapsedTimer uhr;
+      uhr.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      } while ((g.rechnet() || g.modell().kompression.rechnet) && uhr.elapsed() < 30000);
     }
     if (art == "--kanal") {
       el::grafik::GrafikSitzung& labor = grafik.labor();
