@@ -98,11 +98,6 @@ std::optional<Tabelle> seitenTabelle(const grafik::Labormodell& m, grafik::Seite
                    std::move(hinweis)});
       return t;
     }
-    case grafik::Seite::Kompression:
-      if (!m.kompression.berechnet || m.kompression.zeilen.empty()) return std::nullopt;
-      t.push_back(m.kompression.spalten);
-      for (const auto& z : m.kompression.zeilen) t.push_back(z);
-      return t;
     case grafik::Seite::Verteilung:
     case grafik::Seite::Codebaum:
     case grafik::Seite::Nachricht:
