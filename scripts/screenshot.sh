@@ -36,7 +36,7 @@ command -v xvfb-run >/dev/null || { echo "$0: xvfb-run is missing (apt-get insta
 mkdir -p "$(dirname "$ziel")" "$ordner"
 # A real X server with 96 dpi, so fonts render as on a desktop.
 bild() {
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$foto" "$@"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$foto" "$@"
   eval "echo \"\${$#}\""
 }
 bild "$ziel"

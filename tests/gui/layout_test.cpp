@@ -566,6 +566,11 @@ class LayoutTest : public QObject {
         QFAIL(qPrintable(QStringLiteral("the lesson stopped at %1 / %2").arg(s.seite, s.zustand)));
       }
     }
+    // A page that computes in the worker (a new count of "Aus Text" starts the page
+    // Gedächtnis again) is checked once its figures are in.
+    if (l.anschluss.fenster() != nullptr) {
+      warten([&] { return !l.g().rechnet() && !l.g().gedaechtnis()->stand().rechnet; });
+    }
     // Layout requests chain (a table grows, its page, the scroll area): let them settle.
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     QStringList fehler;
