@@ -167,6 +167,8 @@ int main(int argc, char** argv) {
                        : art == "--kanal"       ? Seite::Kanal
                                                 : Seite::Codebaum;
     g.seiten()->setCurrentIndex(static_cast<int>(vorn));
+    // The extension's table with all six codes' columns beside its chart.
+    if (art == "--erweiterung") g.resize(1400, 760);
     if (art == "--gedaechtnis") {
       g.resize(1100, 760);
       // Counted, then compressed, in a worker: wait for both.
