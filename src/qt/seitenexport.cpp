@@ -129,8 +129,8 @@ QString bildSchreiben(Arbeitsfenster& a, grafik::Seite s, const QString& pfad) {
 
 QStringList tabellenNamen() {
   return {qs(std::string(lektion::kBericht)), qs(std::string(lektion::kEcho)),
-          name(grafik::Seite::Erweiterung), name(grafik::Seite::Kompression),
-          name(grafik::Seite::Gedaechtnis), name(grafik::Seite::Kanal)};
+          name(grafik::Seite::Erweiterung),   name(grafik::Seite::Kompression),
+          name(grafik::Seite::Gedaechtnis),   name(grafik::Seite::Kanal)};
 }
 
 QString tabelleSchreiben(Arbeitsfenster& a, const QString& tabelle, const QString& pfad) {
