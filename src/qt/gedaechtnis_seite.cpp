@@ -30,18 +30,6 @@
 namespace el::qt {
 namespace {
 
-QTableWidget* neueTabelle(QWidget* parent) {
-  auto* t = new QTableWidget(parent);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->verticalHeader()->hide();
-  // Compact rows: the whole table fits beside the chart without a scroll bar.
-  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
-
 void fuellen(QTableWidget* t, const std::vector<std::string>& spalten,
              const std::vector<std::vector<std::string>>& zeilen) {
   t->clear();

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "qt/qstring.h"
+#include "qt/tabellenbreite.h"
 
 namespace el::qt {
 
@@ -82,17 +83,6 @@ class Intervallbild final : public QWidget {
 };
 
 namespace {
-
-QTableWidget* neueTabelle(QWidget* parent) {
-  auto* t = new QTableWidget(parent);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->verticalHeader()->hide();
-  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
 
 // Two shades for neighbouring phrases, as the page "Nachricht" shades symbols.
 const char* schattierung(int s) {
