@@ -191,9 +191,16 @@ std::string binaer62(std::uint64_t x) {
   return z;
 }
 
-std::string fensterCodieren(const Modell& m, const std::vector<int>& folge) {
+// Appends the shortest fraction between the tails a and b to the digits d, which both
+// bounds share, and drops the trailing zeros: the result of kuerzesteZwischen(d + a, d + b)
+// without copying d.
+void kuerzesteAnhaengen(std::string& d, const std::string& a, const std::string& b) {
+  d += kuerzesteZwischen(a, b);
+  while (!d.empty() && d.back() == '0') d.pop_back();
+}
+
+void fensterCodieren(const Modell& m, const std::vector<int>& folge, std::string& ziffern) {
   const Haeufigkeiten h = haeufigkeiten(m);
-  std::string ziffern;
   std::uint64_t unten = 0, r = kVoll;
   for (int i : folge) {
     const auto u = static_cast<std::size_t>(i);
@@ -213,14 +220,18 @@ std::string fensterCodieren(const Modell& m, const std::vector<int>& folge) {
   const std::uint64_t oben = unten + (r - 1);
   if (oben < kVoll) {
     // Both bounds start with the digits written: only the window's digits differ.
-    const std::string t = kuerzesteZwischen(binaer62(unten), binaer62(oben));
-    if (t.empty()) return ohneNullenAmEnde(std::move(ziffern));
-    return ziffern + t;
+    kuerzesteAnhaengen(ziffern, binaer62(unten), binaer62(oben));
+    return;
   }
-  // The upper bound carries into the digits written (rare): compare them whole.
-  std::string bis = ziffern;
+  // The upper bound carries into the digits written (rare): the carry stops at their last
+  // 0, so both bounds share the digits before it and part there.
+  const std::size_t j = ziffern.find_last_of('0');
+  const std::size_t teilt = j == std::string::npos ? 0 : j;
+  std::string bis = ziffern.substr(teilt);
   uebertragen(bis);
-  return kuerzesteZwischen(ziffern + binaer62(unten), bis + binaer62(oben - kVoll));
+  std::string von = ziffern.substr(teilt);
+  ziffern.resize(teilt);
+  kuerzesteAnhaengen(ziffern, von + binaer62(unten), bis + binaer62(oben - kVoll));
 }
 
 std::vector<int> fensterDecodieren(const Modell& m, std::string_view ziffern, std::size_t n) {
@@ -273,7 +284,13 @@ Arithmetisch arithmetischCodieren(const std::vector<float>& p, const std::vector
     v.schritt(m, static_cast<std::size_t>(folge[k]));
     if (k < schritte) a.schritte.push_back(schrittBild(v, folge[k]));
   }
-  a.ziffern = a.genau ? kuerzesteIn(v) : fensterCodieren(m, folge);
+  if (a.genau) {
+    a.ziffern = kuerzesteIn(v);
+  } else {
+    // The digits come close to the information: reserved at once instead of doubling.
+    a.ziffern.reserve(static_cast<std::size_t>(std::min(a.information, 256.0 * a.symbole)) + 130);
+    fensterCodieren(m, folge, a.ziffern);
+  }
   return a;
 }
 

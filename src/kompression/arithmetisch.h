@@ -15,7 +15,7 @@
 // Up to kGenauBis symbols the whole interval is exact (its bounds grow by about 24 bits
 // per symbol and every step touches them: time quadratic in that bounded length). Longer
 // messages are coded with a window of 62 bits on the interval and renormalisation (the
-// probabilities then as whole numbers over 2^52): time linear, memory one bit per digit,
+// probabilities then as whole numbers over 2^52): time linear, memory one byte per digit,
 // and a loss below 2^-9 bits per symbol against the exact interval (below 10^-8 for
 // probabilities of at least 10^-7); the bound ceil(I) + 1 holds unless I lies that close
 // below a whole number.
