@@ -1,5 +1,5 @@
 // The coders of the page "Kompression" on German prose of 256 KB and 1 MB: arithmetic
-// coding of the message with the text's own character list (the 62-bit window, coded and
+// coding of the message with the text's own character list (the 120-bit window, coded and
 // read back), and LZ78 and LZW (coded and read back). Time should grow linearly from one
 // size to the next; the counter "MB" (peak of C++ allocations) should stay within 20
 // bytes per byte of the message.

@@ -16,11 +16,15 @@ ArithmetischeNachricht arithmetischeNachricht(const nachricht::Wortliste& w, std
   const std::size_t unmoeglich =
       std::erase_if(f.positionen, [&](int i) { return !(w.p[static_cast<std::size_t>(i)] > 0); });
   a.unbekannt = f.unbekannt + unmoeglich;
-  const std::vector<int>& folge = f.positionen;
-  a.code = kompression::arithmetischCodieren(w.p, folge, schritte);
-  const std::vector<int> gelesen =
-      kompression::arithmetischDecodieren(w.p, a.code.ziffern, folge.size());
+  a.code = kompression::arithmetischCodieren(w.p, f.positionen, schritte);
+  // The positions are not needed for reading back: their memory goes before it.
+  const std::size_t n = f.positionen.size();
+  std::vector<int>().swap(f.positionen);
+  const std::vector<int> gelesen = kompression::arithmetischDecodieren(w.p, a.code.ziffern, n);
+  std::size_t laenge = 0;
+  for (int i : gelesen) laenge += w.symbole[static_cast<std::size_t>(i)].size();
   std::string symbole;
+  symbole.reserve(laenge);
   for (int i : gelesen) symbole += w.symbole[static_cast<std::size_t>(i)];
   a.zurueck = vontext::unsichtbarerText(symbole);
   return a;

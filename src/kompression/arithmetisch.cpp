@@ -145,32 +145,53 @@ std::string kuerzesteIn(const Intervall& v) {
                            ziffernVon(v.unten + v.breite - Ganzzahl(1), v.s));
 }
 
-// ---- the 62-bit window ----
+// ---- the 120-bit window ----
 
-constexpr int kNennerBits = 52;
-constexpr std::uint64_t kVoll = std::uint64_t{1} << 62, kHalb = std::uint64_t{1} << 61;
+// The interval's offset and width are kept to 120 binary places below the digits written,
+// the width above 2^119 after each step; the probabilities are whole numbers over 2^K,
+// K <= 63.
+constexpr int kFensterBits = 120;
 using U128 = unsigned __int128;
+constexpr U128 kVoll = U128{1} << kFensterBits, kHalb = U128{1} << (kFensterBits - 1);
+constexpr std::size_t kNennerHoechstens = 63;
 
 struct Haeufigkeiten {
+  std::size_t k = 0;  // the denominator's binary places
   std::vector<std::uint64_t> f, c;
 };
 
+std::uint64_t alsU64(const Ganzzahl& x) {
+  std::uint64_t v = 0;
+  for (std::size_t i = x.bits(); i-- > 0;) v = (v << 1) | (x.bit(i) ? 1u : 0u);
+  return v;
+}
+
+// The model's values over 2^K: exact when they need at most 63 binary places (every list
+// of values of at least 2^-40 does); otherwise rounded up, so that no symbol's part
+// shrinks, and the largest gives up what the parts then exceed 1 by (fewer units of 2^-63
+// than the list has positions).
 Haeufigkeiten haeufigkeiten(const Modell& m) {
   Haeufigkeiten h;
-  const std::size_t n = m.wert.size();
+  const std::size_t n = m.p.size();
+  h.k = std::min(m.k, kNennerHoechstens);
+  const std::size_t weg = m.k - h.k;
   h.f.assign(n, 0);
   h.c.assign(n, 0);
-  std::uint64_t summe = 0;
+  U128 summe = 0;
   std::size_t groesste = n;
   for (int i : m.positiv) {
     const auto u = static_cast<std::size_t>(i);
-    h.f[u] = std::max<std::uint64_t>(
-        1, static_cast<std::uint64_t>(std::ldexp(std::min(m.wert[u], 1.0), kNennerBits)));
+    Ganzzahl g = m.p[u];
+    const bool rest = weg > 0 && g.nullenAmEnde() < weg;
+    g >>= weg;
+    h.f[u] = alsU64(g) + (rest ? 1 : 0);
     summe += h.f[u];
     if (groesste == n || h.f[u] > h.f[groesste]) groesste = u;
   }
-  const std::uint64_t eins = std::uint64_t{1} << kNennerBits;
-  if (summe > eins) h.f[groesste] -= std::min(h.f[groesste] - 1, summe - eins);
+  const U128 eins = U128{1} << h.k;
+  if (summe > eins) {
+    h.f[groesste] -= static_cast<std::uint64_t>(std::min<U128>(h.f[groesste] - 1, summe - eins));
+  }
   std::uint64_t lauf = 0;
   for (std::size_t i = 0; i < n; ++i) {
     h.c[i] = lauf;
@@ -179,25 +200,35 @@ Haeufigkeiten haeufigkeiten(const Modell& m) {
   return h;
 }
 
-std::uint64_t anteil(std::uint64_t r, std::uint64_t c) {
-  return static_cast<std::uint64_t>((static_cast<U128>(r) * c) >> kNennerBits);
+// floor(r * c / 2^k) for r <= 2^120, c <= 2^k, k <= 63: the product in two halves of r,
+// each below 2^128; the upper half's part is a whole multiple of 2^k, so the sum is exact.
+U128 anteil(U128 r, std::uint64_t c, std::size_t k) {
+  const auto hoch = static_cast<std::uint64_t>(r >> 64), tief = static_cast<std::uint64_t>(r);
+  return ((static_cast<U128>(hoch) * c) << (64 - k)) + ((static_cast<U128>(tief) * c) >> k);
 }
 
-std::string binaer62(std::uint64_t x) {
-  std::string z(62, '0');
-  for (int j = 0; j < 62; ++j) {
-    if ((x >> (61 - j)) & 1u) z[static_cast<std::size_t>(j)] = '1';
+std::string binaer120(U128 x) {
+  std::string z(kFensterBits, '0');
+  for (int j = 0; j < kFensterBits; ++j) {
+    if ((x >> (kFensterBits - 1 - j)) & 1u) z[static_cast<std::size_t>(j)] = '1';
   }
   return z;
 }
 
-std::string fensterCodieren(const Modell& m, const std::vector<int>& folge) {
+// Appends the shortest fraction between the tails a and b to the digits d, which both
+// bounds share, and drops the trailing zeros: the result of kuerzesteZwischen(d + a, d + b)
+// without copying d.
+void kuerzesteAnhaengen(std::string& d, const std::string& a, const std::string& b) {
+  d += kuerzesteZwischen(a, b);
+  while (!d.empty() && d.back() == '0') d.pop_back();
+}
+
+void fensterCodieren(const Modell& m, const std::vector<int>& folge, std::string& ziffern) {
   const Haeufigkeiten h = haeufigkeiten(m);
-  std::string ziffern;
-  std::uint64_t unten = 0, r = kVoll;
+  U128 unten = 0, r = kVoll;
   for (int i : folge) {
     const auto u = static_cast<std::size_t>(i);
-    const std::uint64_t a = anteil(r, h.c[u]), b = anteil(r, h.c[u] + h.f[u]);
+    const U128 a = anteil(r, h.c[u], h.k), b = anteil(r, h.c[u] + h.f[u], h.k);
     unten += a;
     r = b - a;
     if (unten >= kVoll) {
@@ -210,17 +241,21 @@ std::string fensterCodieren(const Modell& m, const std::vector<int>& folge) {
       r <<= 1;
     }
   }
-  const std::uint64_t oben = unten + (r - 1);
+  const U128 oben = unten + (r - 1);
   if (oben < kVoll) {
     // Both bounds start with the digits written: only the window's digits differ.
-    const std::string t = kuerzesteZwischen(binaer62(unten), binaer62(oben));
-    if (t.empty()) return ohneNullenAmEnde(std::move(ziffern));
-    return ziffern + t;
+    kuerzesteAnhaengen(ziffern, binaer120(unten), binaer120(oben));
+    return;
   }
-  // The upper bound carries into the digits written (rare): compare them whole.
-  std::string bis = ziffern;
+  // The upper bound carries into the digits written (rare): the carry stops at their last
+  // 0, so both bounds share the digits before it and part there.
+  const std::size_t j = ziffern.find_last_of('0');
+  const std::size_t teilt = j == std::string::npos ? 0 : j;
+  std::string bis = ziffern.substr(teilt);
   uebertragen(bis);
-  return kuerzesteZwischen(ziffern + binaer62(unten), bis + binaer62(oben - kVoll));
+  std::string von = ziffern.substr(teilt);
+  ziffern.resize(teilt);
+  kuerzesteAnhaengen(ziffern, von + binaer120(unten), bis + binaer120(oben - kVoll));
 }
 
 std::vector<int> fensterDecodieren(const Modell& m, std::string_view ziffern, std::size_t n) {
@@ -229,24 +264,24 @@ std::vector<int> fensterDecodieren(const Modell& m, std::string_view ziffern, st
   if (m.positiv.empty()) return folge;
   folge.reserve(n);
   std::size_t gelesen = 0;
-  const auto naechste = [&]() -> std::uint64_t {
+  const auto naechste = [&]() -> U128 {
     const bool eins = gelesen < ziffern.size() && ziffern[gelesen] == '1';
     ++gelesen;
     return eins ? 1 : 0;
   };
-  std::uint64_t v = 0, r = kVoll;  // v: the fraction's offset in the interval
-  for (int j = 0; j < 62; ++j) v = (v << 1) | naechste();
+  U128 v = 0, r = kVoll;  // v: the fraction's offset in the interval
+  for (int j = 0; j < kFensterBits; ++j) v = (v << 1) | naechste();
   for (std::size_t k = 0; k < n; ++k) {
     // The last position whose part starts at or below v.
     std::size_t lo = 0, hi = m.positiv.size();
     while (hi - lo > 1) {
       const std::size_t mitte = (lo + hi) / 2;
       const auto u = static_cast<std::size_t>(m.positiv[mitte]);
-      (anteil(r, h.c[u]) <= v ? lo : hi) = mitte;
+      (anteil(r, h.c[u], h.k) <= v ? lo : hi) = mitte;
     }
     const auto u = static_cast<std::size_t>(m.positiv[lo]);
     folge.push_back(m.positiv[lo]);
-    const std::uint64_t a = anteil(r, h.c[u]), b = anteil(r, h.c[u] + h.f[u]);
+    const U128 a = anteil(r, h.c[u], h.k), b = anteil(r, h.c[u] + h.f[u], h.k);
     v -= a;
     r = b - a;
     v = std::min(v, r - 1);  // digits that no coding wrote: keep inside
@@ -273,7 +308,13 @@ Arithmetisch arithmetischCodieren(const std::vector<float>& p, const std::vector
     v.schritt(m, static_cast<std::size_t>(folge[k]));
     if (k < schritte) a.schritte.push_back(schrittBild(v, folge[k]));
   }
-  a.ziffern = a.genau ? kuerzesteIn(v) : fensterCodieren(m, folge);
+  if (a.genau) {
+    a.ziffern = kuerzesteIn(v);
+  } else {
+    // The digits come close to the information: reserved at once instead of doubling.
+    a.ziffern.reserve(static_cast<std::size_t>(std::min(a.information, 256.0 * a.symbole)) + 130);
+    fensterCodieren(m, folge, a.ziffern);
+  }
   return a;
 }
 

@@ -14,11 +14,19 @@
 //
 // Up to kGenauBis symbols the whole interval is exact (its bounds grow by about 24 bits
 // per symbol and every step touches them: time quadratic in that bounded length). Longer
-// messages are coded with a window of 62 bits on the interval and renormalisation (the
-// probabilities then as whole numbers over 2^52): time linear, memory one bit per digit,
-// and a loss below 2^-9 bits per symbol against the exact interval (below 10^-8 for
-// probabilities of at least 10^-7); the bound ceil(I) + 1 holds unless I lies that close
-// below a whole number.
+// messages are coded with a window of 120 bits on the interval and renormalisation, the
+// probabilities as whole numbers over 2^K, K <= 63: time linear, memory one byte per digit.
+//
+// Why the bound ceil(I) + 1 still holds there: an interval of width W holds a fraction of
+// ceil(-ld W) digits, so the length exceeds ceil(I) + 1 only if the window's interval
+// ends up more than one bit narrower than the exact product of the probabilities. Each
+// step keeps floor(r C') - floor(r C) of the window's width r > 2^119, which lacks less
+// than one unit of r p > 2^119 p (p at least one unit, 2^-K): a relative loss below
+// 2^-119 / p, i.e. below 2^-55 bits, and below 2^-90 bits for p >= 1E-07. Values are
+// exact whenever they need at most 63 binary places (every list whose values are at least
+// 2^-40); smaller values are rounded up (their parts do not shrink) and the largest value
+// gives up the few units of 2^-63 that the parts then exceed 1 by. So even a billion
+// symbols lose far less than a bit: the bound holds for any message the program can hold.
 #pragma once
 
 #include <cstddef>

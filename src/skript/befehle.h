@@ -85,7 +85,7 @@ inline constexpr std::array kBefehle = {
            "code TEXT (a JSON string) arithmetically with the current list's probabilities: "
            "the shortest binary fraction in its interval, read back",
            Antwort::Objekt, "arithmetisch",
-           "exact up to 2000 symbols (quadratic in that bounded count), beyond with a 62-bit "
+           "exact up to 2000 symbols (quadratic in that bounded count), beyond with a 120-bit "
            "window: linear in the line"},
     Befehl{"lz78", "lz78 TEXT",
            "code TEXT (a JSON string) by LZ78: its pairs (phrase, character), read back",

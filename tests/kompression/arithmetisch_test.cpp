@@ -1,5 +1,5 @@
 // Arithmetic coding: intervals worked by hand, the bound ceil(I) + 1, and round trips on
-// random and adversarial messages for the exact coder and the 62-bit window.
+// random and adversarial messages for the exact coder and the 120-bit window.
 #include "kompression/arithmetisch.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Runde{"sum above one", {0.6f, 0.4f}, 1200, 11},
                     Runde{"sum above one long", {0.6f, 0.4f}, 20'000, 12},
                     Runde{"sum below one", {0.3f, 0.3f, 0.3f}, 1000, 13},
-                    Runde{"tiny subnormal", {1.0f - 1e-7f, 1e-7f, 1e-40f}, 300, 14, true}),
+                    Runde{"tiny subnormal", {1.0f - 1e-7f, 1e-7f, 1e-40f}, 300, 14, true},
+                    // Long messages in the window, their rare symbols drawn as often as
+                    // the others: every rounding of a tiny part adds up.
+                    Runde{"256 symbols very skewed long", skewed(256, 1e-7f), 20'000, 15, true},
+                    Runde{"tiny 1e-15 long", {0.5f, 0.5f, 1e-15f}, 6000, 16, true},
+                    Runde{"below 2^-63 long", {0.5f, 0.5f, 1e-30f}, 5000, 17, true},
+                    Runde{"tiny subnormal long", {1.0f - 1e-7f, 1e-7f, 1e-40f}, 5000, 18, true}),
     test::NachName{});
 
 }  // namespace
