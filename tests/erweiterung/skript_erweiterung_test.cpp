@@ -7,18 +7,14 @@
 #include <sstream>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {
 
 using nlohmann::json;
 
-const std::string kZweiSymbole =
-    "click Nutzen\n"
-    "type Wertändern \"a\\t0.75\\r\\nb\\t1\\r\\n\"\n"
-    "click Übernehmen\n"
-    "click Label4\n";
+const std::string kZweiSymbole = test::bereit("a\t0.75\r\nb\t1\r\n");
 
 TEST(SkriptErweiterung, SecondExtensionAccepted) {
   const auto [out, status] =
@@ -72,10 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"KTooLarge", kZweiSymbole, "erweiterung 9", "K out of range 2 to 8"},
         Ablehnung{"KNotAWholeNumber", kZweiSymbole, "erweiterung 2.5", "K is not a whole number"},
         Ablehnung{"NoK", kZweiSymbole, "erweiterung", "usage: erweiterung K"},
-        Ablehnung{"OneSymbol",
-                  "click Nutzen\ntype Wertändern \"a\\t1\\r\\n\"\nclick Übernehmen\n"
-                  "click Label4\n",
-                  "erweiterung 2", "a list of 1 symbols has no extension of at most 256 symbols"},
+        Ablehnung{"OneSymbol", test::bereit("a\t1\r\n"), "erweiterung 2",
+                  "a list of 1 symbols has no extension of at most 256 symbols"},
         // 256 lines of 800,000 characters: refused by their size before they are built.
         Ablehnung{"LinesBeyondTheLineLimit",
                   "click Nutzen\ntype Wertändern \"" + std::string(100000, 'a') + "\\t0.5\\r\\n" +

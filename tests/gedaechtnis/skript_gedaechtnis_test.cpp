@@ -10,7 +10,7 @@
 #include <string>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 #include "support/speichergrenze.h"
 #include "support/zeilenname.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {
@@ -76,11 +76,7 @@ TEST(Kompressionsseite, LongMessagesShowTheirBeginning) {
 }
 
 // A B C D with .4 .3 .2 .1, the report shown so that Grafik can be reached.
-const std::string kVier =
-    "click Nutzen\n"
-    "type Wertändern \"A\\t.4\\r\\nB\\t.3\\r\\nC\\t.2\\r\\nD\\t.1\\r\\n\"\n"
-    "click Übernehmen\n"
-    "click Label4\n";
+const std::string kVier = test::bereit("A\t.4\r\nB\t.3\r\nC\t.2\r\nD\t.1\r\n");
 
 TEST(Kompressionsseite, DriverPrintsTheMessageCodedFourWays) {
   const auto [out, status] = test::skript(kVier +

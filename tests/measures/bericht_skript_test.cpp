@@ -7,32 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "support/fenster.h"
+#include "support/antworten.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {
 
-// The answers of a session, one JSON object a line.
-std::vector<nlohmann::json> antworten(const std::vector<std::string>& befehle) {
-  std::string sitzung;
-  for (const auto& b : befehle) sitzung += b + "\n";
-  const auto erg = test::skript(sitzung);
-  EXPECT_EQ(erg.status, 0) << erg.out;
-  std::vector<nlohmann::json> a;
-  std::istringstream zeilen(erg.out);
-  for (std::string z; std::getline(zeilen, z);)
-    if (!z.empty()) a.push_back(nlohmann::json::parse(z));
-  return a;
-}
-
-std::string annehmen(const std::string& verteilung) {
-  return "type Wertändern " + nlohmann::json(verteilung).dump();
+// The answers of a session in which every command runs.
+std::vector<nlohmann::json> alleLaufen(const std::string& sitzung) {
+  const auto [out, status] = test::skript(sitzung);
+  EXPECT_EQ(status, 0) << out;
+  return test::antworten(out);
 }
 
 TEST(BerichtSkript, WorkedExamplesModes1And2) {
-  const auto a = antworten({"click Nutzen", annehmen("A\t0.5\r\nB\t0.3\r\nC\t0.2\r\n"),
-                            "click Übernehmen", "click Label4", "get Anzeige", "get Label5",
-                            "click Bongard_Weiß", "get Anzeige", "get Label5", "get Abweich"});
+  const auto a = alleLaufen(test::bereit("A\t0.5\r\nB\t0.3\r\nC\t0.2\r\n") +
+                            "get Anzeige\nget Label5\nclick Bongard_Weiß\nget Anzeige\n"
+                            "get Label5\nget Abweich\n");
   ASSERT_EQ(a.size(), 5u);
   EXPECT_EQ(a[0]["text"],
             "A\t .5\t .5\t .9420847\r\nB\t .3\t .5210897\t .9818212\r\n"
@@ -56,10 +47,8 @@ TEST(BerichtSkript, WorkedExamplesModes1And2) {
 // A skipped line leaves an older probability in row 0; "Beenden" sums only the listed
 // rows, so the entropy is that of .25 and .75.
 TEST(BerichtSkript, BeendenIgnoresRowsOfSkippedLines) {
-  const auto a =
-      antworten({"click Nutzen", annehmen("A\t0.5\r\nB\t0.5\r\n"), "click Übernehmen",
-                 "click Label4", "click Nutzen", annehmen("Kopf\r\nC\t0.25\r\nD\t0.75\r\n"),
-                 "click Übernehmen", "click Label4", "get Anzeige"});
+  const auto a = alleLaufen(test::bereit("A\t0.5\r\nB\t0.5\r\n") +
+                            test::bereit("Kopf\r\nC\t0.25\r\nD\t0.75\r\n") + "get Anzeige\n");
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a[0]["text"],
             "D\t .75\t .3112781\t .5865008\r\nC\t .25\t .5\t .9420847\r\n"

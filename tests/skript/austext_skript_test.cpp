@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 #include "support/zeilenname.h"
 
 namespace el {
@@ -14,11 +14,10 @@ namespace {
 using nlohmann::json;
 
 // A distribution accepted and "Beenden" clicked: the program takes entries again.
-constexpr const char* kBereit =
-    "click Nutzen\ntype Wertändern \"a\\t.5\\r\\nb\\t1\\r\\n\"\nclick Übernehmen\nclick Label4\n";
+const std::string kBereit = test::bereit("a\t.5\r\nb\t1\r\n");
 
 TEST(SkriptAusText, TableFollowsEveryCommandAndIsEntered) {
-  const auto [out, status] = test::skript(std::string(kBereit) +
+  const auto [out, status] = test::skript(kBereit +
                                           "austext text \"Abba\"\n"
                                           "grafik\n"
                                           "austext option klein an\n"
@@ -70,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Abgelehnt{"enter_before_Beenden", "austext text \"ab\"\naustext uebernehmen\n",
                   "menu Grafik is hidden"},
-        Abgelehnt{"enter_empty_table", std::string(kBereit) + "austext uebernehmen\n",
-                  "the table is empty"},
+        Abgelehnt{"enter_empty_table", kBereit + "austext uebernehmen\n", "the table is empty"},
         Abgelehnt{"unknown_sample", "austext probe \"Latein\"\n",
                   "NAME is none of \"Buchstaben, Deutsch\" or \"Buchstaben, Englisch\""},
         Abgelehnt{"unknown_kind", "austext symbol silben\n",

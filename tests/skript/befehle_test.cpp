@@ -13,6 +13,7 @@
 
 #include "skript/skript.h"
 #include "support/antworten.h"
+#include "support/skript_lauf.h"
 #include "support/zeilenname.h"
 
 #ifndef EL_QUELLEN
@@ -52,18 +53,6 @@ std::vector<std::string> woerterbuch(const fs::path& datei) {
   return eintraege;
 }
 
-struct Lauf {
-  std::string out;
-  int status;
-};
-
-Lauf laufen(const std::string& sitzung) {
-  std::istringstream in(sitzung);
-  std::ostringstream out, meldungen;
-  const int status = skriptAusfuehren(in, out, meldungen);
-  return {out.str(), status};
-}
-
 // Each seed session with the driver's answers, run once for all rows.
 struct Saat {
   std::string name;
@@ -77,7 +66,7 @@ const std::vector<Saat>& saaten() {
     for (const auto& datei : fs::directory_iterator(kFuzz / "corpus" / "skript")) {
       std::ifstream in(datei.path(), std::ios::binary);
       std::string sitzung{std::istreambuf_iterator<char>(in), {}};
-      std::string out = laufen(sitzung).out;
+      std::string out = test::laufen(sitzung).out;
       r.push_back({datei.path().filename(), std::move(sitzung), std::move(out)});
     }
     return r;
@@ -129,7 +118,7 @@ TEST_P(BefehlImFuzzing, SomeSeedRunsItWithoutRefusal) {
 TEST_P(BefehlImFuzzing, LoopKnowsIt) {
   // Alone on its line, a listed command may be refused for its missing arguments or the
   // state, but never as unknown.
-  const Lauf l = laufen(std::string(GetParam().name) + "\n");
+  const test::Lauf l = test::laufen(std::string(GetParam().name) + "\n");
   for (const auto& j : test::antworten(l.out)) EXPECT_NE(j.value("error", ""), "unknown command");
 }
 

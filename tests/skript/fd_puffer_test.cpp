@@ -13,6 +13,7 @@
 
 #include "skript/skript.h"
 #include "support/gespielte_aufrufe.h"
+#include "support/skript_lauf.h"
 #include "support/zeilenname.h"
 
 namespace el {
@@ -34,27 +35,16 @@ const std::string kSitzung =
     "bogus\n"
     "get Wert";  // the last line without its LF
 
-struct Lauf {
-  std::string out;
-  std::string meldungen;
-  int status;
-};
-
 // The session from a plain stream: what every script must give.
-Lauf erwartet() {
-  std::istringstream in(kSitzung);
-  std::ostringstream out, meldungen;
-  const int status = skriptAusfuehren(in, out, meldungen);
-  return {out.str(), meldungen.str(), status};
+test::Lauf erwartet() {
+  return test::laufen(kSitzung);
 }
 
 // The session read through an FdPuffer whose reads follow the script.
-Lauf gespielt() {
+test::Lauf gespielt() {
   FdPuffer puffer(0, test::gespielteAufrufe());
   std::istream in(&puffer);
-  std::ostringstream out, meldungen;
-  const int status = skriptAusfuehren(in, out, meldungen);
-  return {out.str(), meldungen.str(), status};
+  return test::laufen(in);
 }
 
 struct Lesefall {
@@ -75,8 +65,8 @@ TEST_P(FdPufferLesen, SessionRunsAsFromAPlainStream) {
   test::Drehbuch& d = test::neuesDrehbuch(kSitzung);
   d.leseSchritte.assign(f.lesen.begin(), f.lesen.end());
   d.warteSchritte.assign(f.warten.begin(), f.warten.end());
-  const Lauf soll = erwartet();
-  const Lauf ist = gespielt();
+  const test::Lauf soll = erwartet();
+  const test::Lauf ist = gespielt();
   EXPECT_EQ(ist.out, soll.out);
   EXPECT_EQ(ist.meldungen, "");
   EXPECT_EQ(ist.status, kStatusAbgelehnt);  // "bogus" is refused
@@ -108,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FdPufferLesen, ReadErrorAfterEagainEndsWithStatus3) {
   test::Drehbuch& d = test::neuesDrehbuch(kSitzung);
   d.leseSchritte = {Schritt{Schritt::Daten, 13}, kEagain, Schritt{Schritt::Fehler, 0, EIO}};
-  const Lauf l = gespielt();
+  const test::Lauf l = gespielt();
   EXPECT_EQ(l.status, kStatusEinAusgabe);
   EXPECT_EQ(l.meldungen, "entropielabor-skript: line 2: cannot read: Input/output error\n");
 }
@@ -117,7 +107,7 @@ TEST(FdPufferLesen, PollErrorIsAReadError) {
   test::Drehbuch& d = test::neuesDrehbuch(kSitzung);
   d.leseSchritte = {kEagain};
   d.warteSchritte = {Schritt{Schritt::Fehler, 0, ENOMEM}};
-  const Lauf l = gespielt();
+  const test::Lauf l = gespielt();
   EXPECT_EQ(l.status, kStatusEinAusgabe);
   EXPECT_EQ(l.meldungen, "entropielabor-skript: line 1: cannot read: Cannot allocate memory\n");
 }

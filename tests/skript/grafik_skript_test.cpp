@@ -14,6 +14,7 @@
 #include "measures/bericht.h"
 #include "measures/formeln.h"
 #include "measures/verteilung.h"
+#include "support/antworten.h"
 #include "support/fenster.h"
 #include "text/konvertierung.h"
 
@@ -22,23 +23,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The JSON lines of a session's answers.
-std::vector<Json> antworten(const std::string& session) {
-  const SkriptErgebnis e = skript(session);
-  EXPECT_EQ(e.status, 0) << e.out;
-  std::vector<Json> j;
-  std::size_t start = 0;
-  while (start < e.out.size()) {
-    const std::size_t ende = e.out.find('\n', start);
-    j.push_back(Json::parse(e.out.substr(start, ende - start)));
-    start = ende + 1;
-  }
-  return j;
-}
-
-// A session line that types `text` into the input pane.
-std::string tippe(const std::string& text) {
-  return "type Wertändern " + Json(text).dump() + "\n";
+// The answers of a session in which every command runs.
+std::vector<Json> alleLaufen(const std::string& sitzung) {
+  const auto [out, status] = skript(sitzung);
+  EXPECT_EQ(status, 0) << out;
+  return test::antworten(out);
 }
 
 std::string zahl(double x) {
@@ -101,10 +90,9 @@ class GrafikCode : public testing::TestWithParam<Fall> {};
 TEST_P(GrafikCode, NamesTheReportsWordsAndEveryStepUntilTheListChanges) {
   const Fall& f = GetParam();
   const std::vector<Json> a =
-      antworten("click Nutzen\n" + tippe(liste(f.n, f.gleich)) +
-                "click Übernehmen\nclick Label4\ngrafik\nclick " + f.code +
-                "\nget Anzeige\ngrafik\nclick Ausgabe\ngrafik\n" + "click Nutzen\n" +
-                tippe(liste(f.n, f.gleich)) + "click Übernehmen\ngrafik\n");
+      alleLaufen(bereit(liste(f.n, f.gleich)) + "grafik\nclick " + f.code +
+                 "\nget Anzeige\ngrafik\nclick Ausgabe\ngrafik\n" + "click Nutzen\n" +
+                 tippe(liste(f.n, f.gleich)) + "click Übernehmen\ngrafik\n");
   ASSERT_EQ(a.size(), 5u);
   // Before any coding command: no code, no figures.
   EXPECT_TRUE(a[0]["code"].is_null());
@@ -177,8 +165,7 @@ class GrafikAktuell : public testing::TestWithParam<Ereignis> {};
 TEST_P(GrafikAktuell, OnlyAListChangeEndsTheCode) {
   const Ereignis& e = GetParam();
   const std::vector<Json> a =
-      antworten("click Nutzen\n" + tippe(liste(5, false)) +
-                "click Übernehmen\nclick Label4\nclick Fano\n" + e.befehle + "grafik\n");
+      alleLaufen(bereit(liste(5, false)) + "click Fano\n" + e.befehle + "grafik\n");
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a.back()["code"].is_object(), e.bleibt) << a.back().dump();
 }
@@ -200,10 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Report mode 4: the fit with the report's temperature and correlation.
 TEST(GrafikFit, OnlyInModeFourWithTheReportsValues) {
-  const std::vector<Json> a = antworten(
-      "click Nutzen\n" +
-      tippe(verteilung({{"A", ".44"}, {"B", ".22"}, {"C", ".15"}, {"D", ".11"}, {"E", ".08"}})) +
-      "click Übernehmen\nclick Label4\ngrafik\nclick Texttemperatur\nget Anzeige\ngrafik\n"
+  const std::vector<Json> a = alleLaufen(
+      bereit(verteilung({{"A", ".44"}, {"B", ".22"}, {"C", ".15"}, {"D", ".11"}, {"E", ".08"}})) +
+      "grafik\nclick Texttemperatur\nget Anzeige\ngrafik\n"
       "click Auffälligkeit\ngrafik\n");
   ASSERT_EQ(a.size(), 4u);
   EXPECT_TRUE(a[0]["fit"].is_null());

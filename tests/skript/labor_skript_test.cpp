@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 #include "support/zeilenname.h"
 
 namespace el {
@@ -16,12 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kAchtGleiche =
-    "click Nutzen\n"
-    "type Wertändern \"A\\t.125\\r\\nB\\t.125\\r\\nC\\t.125\\r\\nD\\t.125\\r\\nE\\t.125\\r\\n"
-    "F\\t.125\\r\\nG\\t.125\\r\\nH\\t1\\r\\n\"\n"
-    "click Übernehmen\n"
-    "click Label4\n";
+const std::string kAchtGleiche = test::bereit(
+    "A\t.125\r\nB\t.125\r\nC\t.125\r\nD\t.125\r\nE\t.125\r\nF\t.125\r\nG\t.125\r\nH\t1\r\n");
 
 // Huffman on 8 equal symbols step by step: every step has its number and its sentence,
 // step 0 included, and the page in front is named as its tab.
@@ -49,23 +45,21 @@ TEST(SkriptLabor, HuffmanReplayedStepByStep) {
 // A message read back with a wrong digit, a read step chosen, then an "Aus Text" table
 // and an extension entered: `grafik` shows each page's state after every command.
 TEST(SkriptLabor, MessageTableAndExtension) {
-  const auto [out, status] = test::skript(
-      "click Nutzen\n"
-      "type Wertändern \"A\\t.5\\r\\nB\\t.25\\r\\nC\\t1\\r\\n\"\n"
-      "click Übernehmen\nclick Label4\nclick Huffmann\n"
-      "seite Nachricht\n"
-      "nachricht \"ABCA\"\n"
-      "decodiere \"0102\"\n"
-      "leseschritt 1\n"
-      "grafik\n"
-      "bild\n"
-      "vontext zeichen \"abba\"\n"
-      "grafik\n"
-      "seite Erweiterung\n"
-      "kwahl 3\n"
-      "grafik\n"
-      "erweiterung 3\n"
-      "grafik\n");
+  const auto [out, status] = test::skript(test::bereit("A\t.5\r\nB\t.25\r\nC\t1\r\n") +
+                                          "click Huffmann\n"
+                                          "seite Nachricht\n"
+                                          "nachricht \"ABCA\"\n"
+                                          "decodiere \"0102\"\n"
+                                          "leseschritt 1\n"
+                                          "grafik\n"
+                                          "bild\n"
+                                          "vontext zeichen \"abba\"\n"
+                                          "grafik\n"
+                                          "seite Erweiterung\n"
+                                          "kwahl 3\n"
+                                          "grafik\n"
+                                          "erweiterung 3\n"
+                                          "grafik\n");
   EXPECT_EQ(status, 1) << out;  // "bild" on the page Nachricht is refused
   const std::vector<json> z = test::antworten(out);
   ASSERT_EQ(z.size(), 7u);

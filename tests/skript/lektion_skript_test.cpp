@@ -23,8 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kBereit =
-    "click Nutzen\ntype Wertändern \"a\\t.5\\r\\nb\\t1\\r\\n\"\nclick Übernehmen\nclick Label4\n";
+const std::string kBereit = test::bereit("a\t.5\r\nb\t1\r\n");
 
 class DateiMitHash : public testing::Test {
  protected:
@@ -39,8 +38,7 @@ class DateiMitHash : public testing::Test {
   void TearDown() override { fs::remove(pfad_); }
   void schreiben(const char* text) { std::ofstream(pfad_, std::ios::binary) << text; }
   std::string lektion() const {
-    return std::string(kBereit) + lektion::dateiZeile(pfad_, hash_) +
-           "\naustext uebernehmen\nget Summe_w\n";
+    return kBereit + lektion::dateiZeile(pfad_, hash_) + "\naustext uebernehmen\nget Summe_w\n";
   }
   std::string pfad_;
   std::string hash_;

@@ -14,6 +14,7 @@
 
 #include "skript/skript.h"
 #include "skript/zeilenleser.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {
@@ -63,23 +64,6 @@ class VollerPuffer : public std::streambuf {
   bool werfen_;
 };
 
-struct Lauf {
-  std::string out;
-  std::string meldungen;
-  int status;
-};
-
-Lauf laufen(std::istream& in, std::size_t grenze = kZeilenGrenze) {
-  std::ostringstream out, meldungen;
-  const int status = skriptAusfuehren(in, out, meldungen, grenze);
-  return {out.str(), meldungen.str(), status};
-}
-
-Lauf laufen(const std::string& session, std::size_t grenze) {
-  std::istringstream in(session);
-  return laufen(in, grenze);
-}
-
 constexpr const char* kWert = R"({"kind":"textbox","shown":false,"text":"10","width":975})";
 
 TEST(SkriptLesen, FailedReadEndsWithStatus3NamingTheLine) {
@@ -88,7 +72,7 @@ TEST(SkriptLesen, FailedReadEndsWithStatus3NamingTheLine) {
     // Line 2 is read in part when the stream fails: it must not run.
     BrechenderPuffer puffer("get Wert\nget We", art);
     std::istream in(&puffer);
-    const Lauf l = laufen(in);
+    const test::Lauf l = test::laufen(in);
     EXPECT_EQ(l.status, kStatusEinAusgabe);
     EXPECT_EQ(l.out, std::string(kWert) + "\n");
     const std::string grund =
@@ -100,7 +84,7 @@ TEST(SkriptLesen, FailedReadEndsWithStatus3NamingTheLine) {
 TEST(SkriptLesen, FailedReadAfterARefusalIsStillStatus3) {
   BrechenderPuffer puffer("bogus\n", BrechenderPuffer::Art::Systemfehler);
   std::istream in(&puffer);
-  const Lauf l = laufen(in);
+  const test::Lauf l = test::laufen(in);
   EXPECT_EQ(l.status, kStatusEinAusgabe);
   EXPECT_EQ(l.meldungen, "entropielabor-skript: line 2: cannot read: Input/output error\n");
 }
@@ -149,7 +133,7 @@ void PrintTo(const Grenzfall& f, std::ostream* os) {
 class SkriptZeilengrenze : public testing::TestWithParam<Grenzfall> {};
 
 TEST_P(SkriptZeilengrenze, RefusesLongLinesAndGoesOn) {
-  const Lauf l = laufen(GetParam().session, 8);
+  const test::Lauf l = test::laufen(GetParam().session, 8);
   EXPECT_EQ(l.out, GetParam().out);
   EXPECT_EQ(l.status, GetParam().status);
   EXPECT_EQ(l.meldungen, "");

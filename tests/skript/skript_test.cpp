@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 #include "view/steuerelemente.h"
 
 namespace el {

@@ -1,12 +1,11 @@
 // Test support: the window logic over a headless view, driven as a user would.
 #pragma once
 
-#include <sstream>
 #include <string>
 
+#include "support/skript_lauf.h"
 #include "window/hauptfenster.h"
 #include "window/headless_view.h"
-#include "skript/skript.h"
 
 namespace el::test {
 
@@ -36,18 +35,6 @@ inline std::string verteilung(std::initializer_list<std::pair<const char*, const
   std::string t;
   for (const auto& [sym, val] : rows) t += std::string(sym) + "\t" + val + "\r\n";
   return t;
-}
-
-// Runs a session through the driver's command loop in-process.
-struct SkriptErgebnis {
-  std::string out;
-  int status;
-};
-inline SkriptErgebnis skript(const std::string& session) {
-  std::istringstream in(session);
-  std::ostringstream out;
-  const int status = skriptAusfuehren(in, out);
-  return {out.str(), status};
 }
 
 }  // namespace el::test

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "support/antworten.h"
-#include "support/fenster.h"
+#include "support/skript_lauf.h"
 
 namespace el {
 namespace {

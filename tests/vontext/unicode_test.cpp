@@ -2,6 +2,7 @@
 // letters of every script, and counts that do not depend on where the text is cut.
 #include <gtest/gtest.h>
 
+#include "support/kurzform.h"
 #include "vontext/schalter.h"
 #include "vontext/zaehlung.h"
 #include "vontext/zeichen.h"
@@ -9,15 +10,7 @@
 namespace el::vontext {
 namespace {
 
-// "symbol:count" joined by blanks, in table order.
-std::string kurz(const Haeufigkeiten& h) {
-  std::string s;
-  for (const Haeufigkeit& x : h.liste) {
-    if (!s.empty()) s += ' ';
-    s += x.symbol + ":" + std::to_string(x.anzahl);
-  }
-  return s;
-}
+using test::kurz;
 
 constexpr Optionen kZeichen{};
 constexpr Optionen kKlein{.klein = true};
@@ -149,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A small sample of everything above, cut into two pieces at every byte offset and into
 // three pieces at every pair of offsets a few bytes apart, gives the table of the whole.
 const std::string kProbe =
-    "Mu\u0308ller\r\nE-Mail geht's 👨‍👩‍👧 🇩🇪🇫🇷 q\u0301 ภาษาไทย 3,14\xE2\x82 "
+    "Mu\u0308ller\r\nE-Mail geht's 👨‍👩‍👧 🇩🇪🇫🇷 q\u0301 ภาษาไทย "
+    "3,14\xE2\x82 "
     "コーヒー\u1112\u1161\u11AB";
 
 class InStuecken : public testing::TestWithParam<Art> {};

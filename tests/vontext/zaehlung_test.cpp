@@ -7,20 +7,13 @@
 #include <random>
 #include <sstream>
 
+#include "support/kurzform.h"
 #include "vontext/zeichen.h"
 
 namespace el::vontext {
 namespace {
 
-// "symbol:count" joined by blanks, in table order.
-std::string kurz(const Haeufigkeiten& h) {
-  std::string s;
-  for (const Haeufigkeit& x : h.liste) {
-    if (!s.empty()) s += ' ';
-    s += x.symbol + ":" + std::to_string(x.anzahl);
-  }
-  return s;
-}
+using test::kurz;
 
 constexpr Optionen kZeichen{};
 constexpr Optionen kKlein{.klein = true};
