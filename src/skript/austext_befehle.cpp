@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lektion/pruefsumme.h"
+#include "skript/woerter.h"
 #include "vontext/auswahl.h"
 #include "vontext/proben.h"
 
@@ -12,37 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool istTrenner(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// The next word and what follows it after the blanks.
+// The next word and what follows it after the separators.
 std::pair<std::string_view, std::string_view> wortUndRest(std::string_view z) {
-  std::size_t i = 0;
-  while (i < z.size() && !istTrenner(z[i])) ++i;
-  std::size_t j = i;
-  while (j < z.size() && istTrenner(z[j])) ++j;
-  return {z.substr(0, i), z.substr(j)};
-}
-
-// Exactly one JSON string literal.
-std::optional<std::string> jsonText(std::string_view rest) {
-  if (rest.empty() || rest.front() != '"') return std::nullopt;
-  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_string()) return std::nullopt;
-  return j.get<std::string>();
-}
-
-// The JSON string literal at the start of `z` (up to its closing quote) and what
-// follows it after the blanks; an unclosed literal is all of `z`.
-std::pair<std::string_view, std::string_view> literalUndRest(std::string_view z) {
-  if (z.empty() || z.front() != '"') return {z, {}};
-  std::size_t i = 1;
-  while (i < z.size() && z[i] != '"') i += z[i] == '\\' ? 2 : 1;
-  if (i >= z.size()) return {z, {}};
-  std::size_t j = i + 1;
-  while (j < z.size() && istTrenner(z[j])) ++j;
-  return {z.substr(0, i + 1), z.substr(j)};
+  const std::string_view w = naechstesWort(z);
+  return {w, z};
 }
 
 bool istSha256(std::string_view h) {
@@ -79,8 +53,8 @@ constexpr const char* kNutzung =
 
 }  // namespace
 
-std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args,
-                                             bool nurMitPruefsumme) {
+Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view args,
+                                 bool nurMitPruefsumme) {
   grafik::AusTextQuelle& quelle = labor.ausText();
   const auto [was, rest] = wortUndRest(args);
   const bool belegt = quelle.modell().liest;  // never in the driver: jobs end at once
@@ -89,39 +63,42 @@ std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::
       quelle.probeWaehlen(0);
     } else {
       const std::optional<std::string> name = jsonText(rest);
-      if (!name) return "NAME is not one JSON string literal (or the word eigener)";
+      if (!name) return abgelehnt("NAME is not one JSON string literal (or the word eigener)");
       const std::vector<vontext::Probe>& p = vontext::proben();
       std::size_t i = 0;
       while (i < p.size() && p[i].name != *name) ++i;
       if (i == p.size()) {
         std::vector<std::string> namen;
         for (const vontext::Probe& x : p) namen.push_back(Json(x.name).dump());
-        return "NAME is none of " + namenListe(namen);
+        return abgelehnt("NAME is none of " + namenListe(namen));
       }
       quelle.probeWaehlen(static_cast<int>(i + 1));
     }
   } else if (was == "text") {
     std::optional<std::string> text = jsonText(rest);
-    if (!text) return "TEXT is not one JSON string literal";
+    if (!text) return abgelehnt("TEXT is not one JSON string literal");
     quelle.textSetzen(std::move(*text));
   } else if (was == "datei") {
     // PATH, optionally followed by `sha256 HEX`: the file must still be the one recorded.
     const auto [literal, nachher] = literalUndRest(rest);
     const std::optional<std::string> pfad = jsonText(literal);
-    if (!pfad || pfad->empty()) return "PATH is not one non-empty JSON string literal";
+    if (!pfad || pfad->empty()) return abgelehnt("PATH is not one non-empty JSON string literal");
     if (nachher.empty() && nurMitPruefsumme) {
-      return "a lesson reads a file only with its checksum: austext datei PATH sha256 HEX";
+      return abgelehnt(
+          "a lesson reads a file only with its checksum: austext datei PATH sha256 HEX");
     }
     if (!nachher.empty()) {
       const auto [wort, hex] = wortUndRest(nachher);
       if (wort != "sha256" || !istSha256(hex)) {
-        return "usage: austext datei PATH [sha256 HEX] (HEX: 64 hex digits)";
+        return abgelehnt("usage: austext datei PATH [sha256 HEX] (HEX: 64 hex digits)");
       }
       const std::optional<std::string> ist = lektion::sha256Datei(*pfad);
       if (!ist)
-        return "file " + Json(*pfad).dump() + " is missing, no regular file or cannot be read";
+        return abgelehnt("file " + Json(*pfad).dump() +
+                         " is missing, no regular file or cannot be read");
       if (!gleichOhneFall(*ist, hex)) {
-        return "file " + Json(*pfad).dump() + " changed since it was recorded (SHA-256 differs)";
+        return abgelehnt("file " + Json(*pfad).dump() +
+                         " changed since it was recorded (SHA-256 differs)");
       }
     }
     quelle.dateiLesen(*pfad);
@@ -130,33 +107,34 @@ std::optional<std::string> ausTextAusfuehren(grafik::GrafikSitzung& labor, std::
     if (!e) {
       std::vector<std::string> namen;
       for (const vontext::Einheitwahl& x : vontext::einheiten()) namen.emplace_back(x.name);
-      return "KIND is none of " + namenListe(namen);
+      return abgelehnt("KIND is none of " + namenListe(namen));
     }
-    if (!quelle.einheitWaehlen(static_cast<int>(*e))) return "a sample has no kind of symbol";
+    if (!quelle.einheitWaehlen(static_cast<int>(*e)))
+      return abgelehnt("a sample has no kind of symbol");
   } else if (was == "option") {
     const auto [name, wert] = wortUndRest(rest);
     const std::optional<std::size_t> s = vontext::schalterIndex(name);
     if (!s) {
       std::vector<std::string> namen;
       for (const vontext::Schalter& x : vontext::schalter()) namen.emplace_back(x.name);
-      return "NAME is none of " + namenListe(namen);
+      return abgelehnt("NAME is none of " + namenListe(namen));
     }
-    if (wert != "an" && wert != "aus") return "usage: austext option NAME an|aus";
+    if (wert != "an" && wert != "aus") return abgelehnt("usage: austext option NAME an|aus");
     if (!quelle.schalterSetzen(*s, wert == "an")) {
-      return "option " + std::string(name) + " is greyed (a sample, or words)";
+      return abgelehnt("option " + std::string(name) + " is greyed (a sample, or words)");
     }
   } else if (was == "abbrechen") {
-    if (!rest.empty()) return "abbrechen takes no arguments";
-    if (!belegt) return "no file is being read";
+    if (!rest.empty()) return abgelehnt("abbrechen takes no arguments");
+    if (!belegt) return abgelehnt("no file is being read");
     quelle.abbrechen();
   } else if (was == "uebernehmen") {
-    if (!rest.empty()) return "uebernehmen takes no arguments";
-    if (grafik::Ablehnung a = labor.ausTextUebernehmen()) return a;
+    if (!rest.empty()) return abgelehnt("uebernehmen takes no arguments");
+    if (grafik::Ablehnung a = labor.ausTextUebernehmen()) return abgelehnt(*a);
   } else {
-    return kNutzung;
+    return abgelehnt(kNutzung);
   }
   labor.sofortAusfuehren();
-  return std::nullopt;
+  return {};
 }
 
 Json ausTextJson(const grafik::AusTextModell& m) {

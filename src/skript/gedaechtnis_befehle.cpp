@@ -8,6 +8,7 @@
 #include "gedaechtnis/entropien.h"
 #include "gedaechtnis/kompression.h"
 #include "gedaechtnis/naeherung.h"
+#include "skript/woerter.h"
 #include "vontext/voreinstellungen.h"
 #include "vontext/zaehlung.h"
 
@@ -17,47 +18,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace gedaechtnis;
 
-// The first `n` words of `rest` (separated by blanks or TABs) and what follows them.
+// The first `n` words of `rest` and what follows them.
 struct Worte {
   std::vector<std::string_view> worte;
   std::string_view rest;
 };
 Worte teilen(std::string_view rest, std::size_t n) {
-  const auto trenner = [](char c) { return c == ' ' || c == '\t'; };
   Worte w;
-  std::size_t i = 0;
-  while (w.worte.size() < n) {
-    while (i < rest.size() && trenner(rest[i])) ++i;
-    if (i == rest.size()) break;
-    const std::size_t anfang = i;
-    while (i < rest.size() && !trenner(rest[i])) ++i;
-    w.worte.push_back(rest.substr(anfang, i - anfang));
-  }
-  while (i < rest.size() && trenner(rest[i])) ++i;
-  w.rest = rest.substr(i);
+  const std::vector<Wort> v = woerter(rest, n);
+  for (const Wort& x : v) w.worte.push_back(x.text);
+  w.rest = v.size() == n ? v.back().rest : std::string_view();
   return w;
-}
-
-// Digits only (no sign), saturating far above any range checked.
-std::optional<std::uint64_t> zahl(std::string_view w) {
-  if (w.empty()) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : w) {
-    if (c < '0' || c > '9') return std::nullopt;
-    if (n < (std::uint64_t{1} << 40)) n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return n;
-}
-
-std::optional<std::string> jsonText(std::string_view rest) {
-  if (rest.empty() || rest.front() != '"') return std::nullopt;
-  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_string()) return std::nullopt;
-  return j.get<std::string>();
-}
-
-Befehlsantwort fehler(std::string meldung) {
-  return {Json(), std::move(meldung)};
 }
 
 const char* const kOptionen =
@@ -65,21 +36,21 @@ const char* const kOptionen =
 
 Befehlsantwort entropieBefehl(std::string_view rest) {
   const Worte w = teilen(rest, 2);
-  if (w.worte.size() < 2 || w.rest.empty()) return fehler("usage: gedaechtnis NMAX OPTION TEXT");
-  const std::optional<std::uint64_t> nmax = zahl(w.worte[0]);
+  if (w.worte.size() < 2 || w.rest.empty()) return abgelehnt("usage: gedaechtnis NMAX OPTION TEXT");
+  const std::optional<std::uint64_t> nmax = ziffernZahl(w.worte[0]);
   if (!nmax || *nmax > kHoechstesN) {
-    return fehler("NMAX out of range 0 to " + std::to_string(kHoechstesN));
+    return abgelehnt("NMAX out of range 0 to " + std::to_string(kHoechstesN));
   }
   const std::optional<vontext::Art> art = vontext::artNachName(w.worte[1]);
-  if (!art) return fehler(kOptionen);
+  if (!art) return abgelehnt(kOptionen);
   const std::optional<std::string> text = jsonText(w.rest);
-  if (!text) return fehler("TEXT is not one JSON string literal");
+  if (!text) return abgelehnt("TEXT is not one JSON string literal");
   const int n = static_cast<int>(*nmax);
   Auswertung a(*art, false, std::max(n, 1));
   a.vorsehen(text->size());
   a.einlesen(*text);
   a.abschliessen();
-  if (a.zaehler().laenge() == 0) return fehler("TEXT holds no symbol of that kind");
+  if (a.zaehler().laenge() == 0) return abgelehnt("TEXT holds no symbol of that kind");
   Json reihe = Json::array();
   for (const Entropiezeile& e : entropien(a.zaehler(), n)) {
     Json z;
@@ -97,53 +68,53 @@ Befehlsantwort entropieBefehl(std::string_view rest) {
   j["kind"] = "gedaechtnis";
   j["symbole"] = a.zaehler().verschieden(1);
   j["reihe"] = std::move(reihe);
-  return {std::move(j), ""};
+  return {std::move(j), std::nullopt};
 }
 
 Befehlsantwort naeherungBefehl(std::string_view rest) {
   const Worte w = teilen(rest, 4);
   if (w.worte.size() < 4 || w.rest.empty()) {
-    return fehler("usage: naeherung ORDNUNG LAENGE SAAT OPTION TEXT");
+    return abgelehnt("usage: naeherung ORDNUNG LAENGE SAAT OPTION TEXT");
   }
   const std::optional<vontext::Art> art = vontext::artNachName(w.worte[3]);
-  if (!art) return fehler(kOptionen);
+  if (!art) return abgelehnt(kOptionen);
   const bool woerter = art->einheit == vontext::Einheit::Woerter;
   const int von = woerter ? 1 : 0;
   const int bis = woerter ? kHoechsteWortordnung : kHoechsteOrdnung;
-  const std::optional<std::uint64_t> ordnung = zahl(w.worte[0]);
+  const std::optional<std::uint64_t> ordnung = ziffernZahl(w.worte[0]);
   if (!ordnung || *ordnung < static_cast<std::uint64_t>(von) ||
       *ordnung > static_cast<std::uint64_t>(bis)) {
-    return fehler("ORDNUNG out of range " + std::to_string(von) + " to " + std::to_string(bis) +
-                  (woerter ? " for woerter" : ""));
+    return abgelehnt("ORDNUNG out of range " + std::to_string(von) + " to " + std::to_string(bis) +
+                     (woerter ? " for woerter" : ""));
   }
-  const std::optional<std::uint64_t> laenge = zahl(w.worte[1]);
+  const std::optional<std::uint64_t> laenge = ziffernZahl(w.worte[1]);
   if (!laenge || *laenge > kLaengsteNaeherung) {
-    return fehler("LAENGE out of range 0 to " + std::to_string(kLaengsteNaeherung));
+    return abgelehnt("LAENGE out of range 0 to " + std::to_string(kLaengsteNaeherung));
   }
-  const std::optional<std::uint64_t> saat = zahl(w.worte[2]);
-  if (!saat || *saat > 0xFFFFFFFF) return fehler("SAAT out of range 0 to 4294967295");
+  const std::optional<std::uint64_t> saat = ziffernZahl(w.worte[2]);
+  if (!saat || *saat > 0xFFFFFFFF) return abgelehnt("SAAT out of range 0 to 4294967295");
   const std::optional<std::string> text = jsonText(w.rest);
-  if (!text) return fehler("TEXT is not one JSON string literal");
+  if (!text) return abgelehnt("TEXT is not one JSON string literal");
   const int k = static_cast<int>(*ordnung);
   Auswertung a(*art, false, std::max(k, 1));
   a.vorsehen(text->size());
   a.einlesen(*text);
   a.abschliessen();
-  if (a.zaehler().laenge() == 0) return fehler("TEXT holds no symbol of that kind");
+  if (a.zaehler().laenge() == 0) return abgelehnt("TEXT holds no symbol of that kind");
   Json j;
   j["kind"] = "naeherung";
   j["text"] = naeherung(a, k, *laenge, static_cast<std::uint32_t>(*saat));
-  return {std::move(j), ""};
+  return {std::move(j), std::nullopt};
 }
 
 Befehlsantwort kompressionBefehl(std::string_view rest) {
-  if (rest.empty()) return fehler("usage: kompression TEXT");
+  if (rest.empty()) return abgelehnt("usage: kompression TEXT");
   const std::optional<std::string> text = jsonText(rest);
-  if (!text) return fehler("TEXT is not one JSON string literal");
+  if (!text) return abgelehnt("TEXT is not one JSON string literal");
   // Characters as `vontext zeichen` counts them: CR LF is one line end.
   const std::uint64_t zeichen =
       vontext::zaehlen(*text, vontext::Einheit::Zeichen, vontext::Optionen{}).summe;
-  if (zeichen == 0) return fehler("TEXT holds no character");
+  if (zeichen == 0) return abgelehnt("TEXT holds no character");
   // Nothing halts it: it has all sizes (or threw for want of memory).
   const Groessen g = *alleKomprimieren(*text);
   Json bits;
@@ -156,7 +127,7 @@ Befehlsantwort kompressionBefehl(std::string_view rest) {
   j["bytes"] = text->size();
   j["zeichen"] = zeichen;
   j["bits_pro_zeichen"] = std::move(bits);
-  return {std::move(j), ""};
+  return {std::move(j), std::nullopt};
 }
 
 }  // namespace

@@ -6,16 +6,11 @@
 // TEXT is one JSON string literal, OPTION one of `vontext`'s options. They change nothing.
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string>
 #include <string_view>
 
-namespace el {
+#include "skript/befehlsantwort.h"
 
-struct Befehlsantwort {
-  nlohmann::ordered_json json;  // the answer, when the command ran
-  std::string fehler;           // why it was refused; empty when it ran
-};
+namespace el {
 
 bool istGedaechtnisBefehl(std::string_view befehl);
 

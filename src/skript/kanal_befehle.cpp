@@ -5,6 +5,7 @@
 
 #include "kanal/kanalbild.h"
 #include "kanal/uebertragung.h"
+#include "skript/woerter.h"
 #include "text/konvertierung.h"
 
 namespace el {
@@ -12,50 +13,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool istTrenner(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// The next word of `rest`, which then holds what follows it, blanks skipped.
-std::string_view wort(std::string_view& rest) {
-  std::size_t i = 0;
-  while (i < rest.size() && !istTrenner(rest[i])) ++i;
-  const std::string_view w = rest.substr(0, i);
-  while (i < rest.size() && istTrenner(rest[i])) ++i;
-  rest.remove_prefix(i);
-  return w;
-}
-
 // A probability parameter in the program's number syntax, within [0, 1].
 std::optional<double> wahrscheinlichkeit(std::string_view w) {
   if (!kanal::istZahl(w)) return std::nullopt;
   const double d = val(w);
   if (!(d >= 0 && d <= 1)) return std::nullopt;
   return d;
-}
-
-// A whole number of ASCII digits, at most `hoechstens`.
-std::optional<std::uint64_t> ganz(std::string_view w, std::uint64_t hoechstens) {
-  if (w.empty() || w.size() > 20) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : w) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    if (n > hoechstens) return std::nullopt;
-  }
-  return n;
-}
-
-// Exactly one JSON string literal.
-std::optional<std::string> jsonText(std::string_view rest) {
-  if (rest.empty() || rest.front() != '"') return std::nullopt;
-  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_string()) return std::nullopt;
-  return j.get<std::string>();
-}
-
-KanalBefehle::Antwort abgelehnt(std::string meldung) {
-  return {Json(), std::move(meldung)};
 }
 
 }  // namespace
@@ -77,9 +40,9 @@ Json kanalJson(const kanal::Kanal& k, const kanal::Kanalbild& b) {
   return j;
 }
 
-KanalBefehle::Antwort KanalBefehle::ausfuehren(std::string_view zeile, const Sitzung& s) {
+Befehlsantwort KanalBefehle::ausfuehren(std::string_view zeile, const Sitzung& s) {
   std::string_view rest = zeile;
-  const std::string_view befehl = wort(rest);
+  const std::string_view befehl = naechstesWort(rest);
   if (befehl == "kanal") return kanalSetzen(rest, s);
   if (befehl == "sende") return sende(rest);
   if (befehl == "kanalliste") {
@@ -90,10 +53,10 @@ KanalBefehle::Antwort KanalBefehle::ausfuehren(std::string_view zeile, const Sit
   return uebertrage(rest);
 }
 
-KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sitzung&) {
-  const std::string_view art = wort(rest);
+Befehlsantwort KanalBefehle::kanalSetzen(std::string_view rest, const Sitzung&) {
+  const std::string_view art = naechstesWort(rest);
   std::optional<kanal::Kanal> neu;
-  const auto antwort = [this]() -> Antwort {
+  const auto antwort = [this]() -> Befehlsantwort {
     return {kanalJson(*labor_.kanal(), *labor_.kanalbild()), std::nullopt};
   };
   if (art.empty()) {
@@ -104,16 +67,16 @@ KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sit
     return antwort();
   }
   if (art == "bsc" || art == "bec" || art == "z") {
-    const std::string_view pw = wort(rest);
+    const std::string_view pw = naechstesWort(rest);
     if (pw.empty() || !rest.empty()) return abgelehnt("usage: kanal " + std::string(art) + " P");
     const std::optional<double> p = wahrscheinlichkeit(pw);
     if (!p) return abgelehnt("P is no number between 0 and 1");
     neu = art == "bsc" ? kanal::bsc(*p) : art == "bec" ? kanal::bec(*p) : kanal::z(*p);
   } else if (art == "symmetrisch") {
-    const std::string_view qw = wort(rest);
-    const std::string_view pw = wort(rest);
+    const std::string_view qw = naechstesWort(rest);
+    const std::string_view pw = naechstesWort(rest);
     if (pw.empty() || !rest.empty()) return abgelehnt("usage: kanal symmetrisch Q P");
-    const std::optional<std::uint64_t> q = ganz(qw, kanal::kHoechstens);
+    const std::optional<std::uint64_t> q = ziffernZahl(qw, kanal::kHoechstens);
     if (!q || *q < 2) {
       return abgelehnt("Q is no whole number from 2 to " + std::to_string(kanal::kHoechstens));
     }
@@ -133,11 +96,11 @@ KanalBefehle::Antwort KanalBefehle::kanalSetzen(std::string_view rest, const Sit
   return antwort();
 }
 
-KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
+Befehlsantwort KanalBefehle::sende(std::string_view rest) {
   constexpr const char* kAufruf = "usage: sende ohne|wiederholungN|hamming74 [P] SAAT";
-  const std::string_view codeWort = wort(rest);
-  const std::string_view zweites = wort(rest);
-  const std::string_view drittes = wort(rest);
+  const std::string_view codeWort = naechstesWort(rest);
+  const std::string_view zweites = naechstesWort(rest);
+  const std::string_view drittes = naechstesWort(rest);
   if (zweites.empty() || !rest.empty()) return abgelehnt(kAufruf);
   // Two words: through the page's channel; three: P first, BSC(P) becomes the channel.
   const std::string_view pw = drittes.empty() ? std::string_view() : zweites;
@@ -149,7 +112,7 @@ KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
   } else if (codeWort == "hamming74") {
     code = kanal::kHamming74;
   } else if (codeWort.starts_with(kWiederholung)) {
-    const std::optional<std::uint64_t> n = ganz(codeWort.substr(kWiederholung.size()), 99);
+    const std::optional<std::uint64_t> n = ziffernZahl(codeWort.substr(kWiederholung.size()), 99);
     if (!n) return abgelehnt(kAufruf);
     code = kanal::wiederholung(static_cast<int>(*n));
   } else {
@@ -160,7 +123,7 @@ KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
     p = wahrscheinlichkeit(pw);
     if (!p) return abgelehnt("P is no number between 0 and 1");
   }
-  const std::optional<std::uint64_t> saat = ganz(saatWort, 0xFFFF'FFFFu);
+  const std::optional<std::uint64_t> saat = ziffernZahl(saatWort, 0xFFFF'FFFFu);
   if (!saat) return abgelehnt("SAAT is no whole number from 0 to 4294967295");
   const auto s = static_cast<std::uint32_t>(*saat);
   if (const grafik::Ablehnung a = p ? labor_.sendung(code, *p, s) : labor_.sendung(code, s)) {
@@ -169,12 +132,12 @@ KanalBefehle::Antwort KanalBefehle::sende(std::string_view rest) {
   return {Json(), std::nullopt};
 }
 
-KanalBefehle::Antwort KanalBefehle::uebertrage(std::string_view rest) {
+Befehlsantwort KanalBefehle::uebertrage(std::string_view rest) {
   constexpr const char* kAufruf =
       "usage: uebertrage ohne|wiederholung3|wiederholung5|hamming74 P SAAT \"BITS\"";
-  const std::string_view codeWort = wort(rest);
-  const std::string_view pw = wort(rest);
-  const std::string_view saatWort = wort(rest);
+  const std::string_view codeWort = naechstesWort(rest);
+  const std::string_view pw = naechstesWort(rest);
+  const std::string_view saatWort = naechstesWort(rest);
   if (saatWort.empty() || rest.empty()) return abgelehnt(kAufruf);
   kanal::Code code;
   if (codeWort == "ohne") {
@@ -190,7 +153,7 @@ KanalBefehle::Antwort KanalBefehle::uebertrage(std::string_view rest) {
   }
   const std::optional<double> p = wahrscheinlichkeit(pw);
   if (!p) return abgelehnt("P is no number between 0 and 1");
-  const std::optional<std::uint64_t> saat = ganz(saatWort, 0xFFFF'FFFFu);
+  const std::optional<std::uint64_t> saat = ziffernZahl(saatWort, 0xFFFF'FFFFu);
   if (!saat) return abgelehnt("SAAT is no whole number from 0 to 4294967295");
   const std::optional<std::string> bits = jsonText(rest);
   if (!bits) return abgelehnt("BITS is not one JSON string literal");

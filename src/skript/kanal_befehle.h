@@ -16,6 +16,7 @@
 #include "grafik/grafik_sitzung.h"
 #include "kanal/kanal.h"
 #include "kanal/kanalbild.h"
+#include "skript/befehlsantwort.h"
 #include "state/sitzung.h"
 
 namespace el {
@@ -24,12 +25,6 @@ inline constexpr std::size_t kHoechstensBits = 10'000'000;  // BITS of `uebertra
 
 class KanalBefehle {
  public:
-  // The answer, or the refusal's message (the command then changed nothing).
-  struct Antwort {
-    nlohmann::ordered_json json;
-    std::optional<std::string> fehler;
-  };
-
   static bool istBefehl(std::string_view befehl) {
     return befehl == "kanal" || befehl == "uebertrage" || befehl == "sende" ||
            befehl == "kanalliste";
@@ -40,14 +35,14 @@ class KanalBefehle {
 
   // zeile: the whole command line without the white space around it. `kanalliste`
   // answers nothing of its own (an empty json) when it ran.
-  Antwort ausfuehren(std::string_view zeile, const Sitzung& s);
+  Befehlsantwort ausfuehren(std::string_view zeile, const Sitzung& s);
 
   const std::optional<kanal::Kanal>& aktuell() const { return labor_.kanal(); }
 
  private:
-  Antwort kanalSetzen(std::string_view zeile, const Sitzung& s);
-  Antwort uebertrage(std::string_view zeile);
-  Antwort sende(std::string_view zeile);
+  Befehlsantwort kanalSetzen(std::string_view zeile, const Sitzung& s);
+  Befehlsantwort uebertrage(std::string_view zeile);
+  Befehlsantwort sende(std::string_view zeile);
 
   grafik::GrafikSitzung& labor_;
 };

@@ -25,6 +25,7 @@
 #include "skript/kompression_json.h"
 #include "skript/labor_json.h"
 #include "skript/nachricht_json.h"
+#include "skript/woerter.h"
 #include "skript/zeilenleser.h"
 #include "skript/zustand.h"
 #include "vontext/voreinstellungen.h"
@@ -40,56 +41,11 @@ using Json = nlohmann::ordered_json;
 bool istLeerraum(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
-bool istTrenner(char c) {
-  return c == ' ' || c == '\t';
-}
 
 std::string_view beschnitten(std::string_view z) {
   while (!z.empty() && istLeerraum(z.front())) z.remove_prefix(1);
   while (!z.empty() && istLeerraum(z.back())) z.remove_suffix(1);
   return z;
-}
-
-// The first words of a command, and for each the rest of the line after it. No command
-// takes more than three words, so the split stops at the fourth: that one only tells
-// that there are too many.
-struct Wort {
-  std::string_view text;
-  std::string_view rest;  // everything after the word and the blanks that follow it
-};
-
-std::vector<Wort> woerter(std::string_view z) {
-  constexpr std::size_t kHoechstens = 4;
-  std::vector<Wort> w;
-  std::size_t i = 0;
-  while (i < z.size() && w.size() < kHoechstens) {
-    while (i < z.size() && istTrenner(z[i])) ++i;
-    if (i == z.size()) break;
-    const std::size_t anfang = i;
-    while (i < z.size() && !istTrenner(z[i])) ++i;
-    std::size_t naechstes = i;
-    while (naechstes < z.size() && istTrenner(z[naechstes])) ++naechstes;
-    w.push_back({z.substr(anfang, i - anfang), z.substr(naechstes)});
-  }
-  return w;
-}
-
-// A whole number: an optional sign and ASCII digits only, at least one digit. Values
-// far beyond any bar's range saturate, so that they are refused as out of range.
-std::optional<long long> ganzeZahl(std::string_view w) {
-  bool negativ = false;
-  if (!w.empty() && (w.front() == '+' || w.front() == '-')) {
-    negativ = w.front() == '-';
-    w.remove_prefix(1);
-  }
-  if (w.empty()) return std::nullopt;
-  constexpr long long kGrenze = 1'000'000'000'000LL;
-  long long n = 0;
-  for (char c : w) {
-    if (c < '0' || c > '9') return std::nullopt;
-    if (n < kGrenze) n = n * 10 + (c - '0');
-  }
-  return negativ ? -n : n;
 }
 
 // Line ends as the window's text box holds them: CR LF, a lone LF and a lone CR all
@@ -108,14 +64,6 @@ std::string zeilenendenNormalisiert(const std::string& t) {
     }
   }
   return r;
-}
-
-// TEXT of `type`: exactly one JSON string literal, nothing before or after it.
-std::optional<std::string> jsonText(std::string_view rest) {
-  if (rest.empty() || rest.front() != '"') return std::nullopt;
-  const Json j = Json::parse(rest.begin(), rest.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_string()) return std::nullopt;
-  return j.get<std::string>();
 }
 
 }  // namespace
@@ -167,7 +115,8 @@ class Sitzungslauf {
     // Empty lines and comments.
     if (z.empty() || z.front() == '#') return;
     nummer_ = nummer;
-    const std::vector<Wort> w = woerter(z);
+    // No command takes more than three words: a fourth only tells that there are too many.
+    const std::vector<Wort> w = woerter(z, 4);
     const std::string_view befehl = w.front().text;
     if (befehl == "click") {
       click(w);
@@ -223,8 +172,7 @@ class Sitzungslauf {
     } else if (KanalBefehle::istBefehl(befehl)) {
       antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
     } else if (istGedaechtnisBefehl(befehl)) {
-      const Befehlsantwort a = gedaechtnisBefehl(befehl, w.front().rest);
-      a.fehler.empty() ? ausgeben(a.json) : ablehnen(a.fehler);
+      antworten(gedaechtnisBefehl(befehl, w.front().rest));
     } else if (befehl == "state") {
       if (w.size() != 1) return ablehnen("state takes no arguments");
       if (kopflos_) ausgeben(zustandAlle(*kopflos_));
@@ -406,9 +354,7 @@ class Sitzungslauf {
   // "Aus Text …" of the Grafik window: the dialog's commands on the lab session's source.
   void ausText(std::string_view args) {
     // In a window, a lesson's file must be the one recorded: never a FIFO or device.
-    if (auto abgelehnt = ausTextAusfuehren(labor_, args, /*nurMitPruefsumme=*/!eigen_)) {
-      ablehnen(*abgelehnt);
-    }
+    antworten(ausTextAusfuehren(labor_, args, /*nurMitPruefsumme=*/!eigen_));
   }
 
   // The read step chosen in the list of the page "Nachricht" (1 up; 0: none).
@@ -473,7 +419,7 @@ class Sitzungslauf {
     ausgeben(j);
   }
 
-  void antworten(const KanalBefehle::Antwort& a) {
+  void antworten(const Befehlsantwort& a) {
     if (a.fehler) return ablehnen(*a.fehler);
     // The lab's choices answer nothing, as the lab's other commands.
     if (!a.json.is_null()) ausgeben(a.json);
