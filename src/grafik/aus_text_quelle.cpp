@@ -278,6 +278,7 @@ void AusTextQuelle::neuZaehlen() {
   // Whatever ran before is stale now.
   if (steuerung_) steuerung_->stopp = true;
   ++nummer_;
+  sha256_.clear();
   faellig_.reset();
   laeuft_ = false;
   liestDatei_ = false;
@@ -298,25 +299,29 @@ void AusTextQuelle::neuZaehlen() {
   }
   const vontext::Einheit einheit = this->einheit();
   const vontext::Optionen optionen = this->optionen();
+  const auto fertig = [this](std::uint64_t n, AusTextErgebnis e) { this->fertig(n, std::move(e)); };
   if (art_ == Art::Text) {
     auto text = std::make_shared<const std::string>(text_);
-    faellig_.emplace(nummer_, steuerung_,
-                     [text, einheit, optionen, h = hoechstens_](Lesesteuerung& s) {
-                       return textZaehlen(*text, einheit, optionen, h, s);
-                     });
+    faellig_.emplace(Auftrag::mit(
+        nummer_, steuerung_,
+        [text, einheit, optionen, h = hoechstens_](Lesesteuerung& s) {
+          return textZaehlen(*text, einheit, optionen, h, s);
+        },
+        fertig));
   } else {
     liestDatei_ = true;
-    faellig_.emplace(
+    faellig_.emplace(Auftrag::mit(
         nummer_, steuerung_,
         [pfad = pfad_, name = dateiName_, einheit, optionen, h = hoechstens_](Lesesteuerung& s) {
           return dateiZaehlen(pfad, name, einheit, optionen, h, s);
-        });
+        },
+        fertig));
   }
 }
 
-std::optional<AusTextAuftrag> AusTextQuelle::auftragNehmen() {
+std::optional<Auftrag> AusTextQuelle::auftragNehmen() {
   if (!faellig_) return std::nullopt;
-  std::optional<AusTextAuftrag> a = std::move(faellig_);
+  std::optional<Auftrag> a = std::move(faellig_);
   faellig_.reset();
   laeuft_ = true;
   return a;
@@ -327,11 +332,12 @@ void AusTextQuelle::fertig(std::uint64_t nummer, AusTextErgebnis e) {
   laeuft_ = false;
   liestDatei_ = false;
   dateiGezaehlt_ = art_ == Art::Datei ? dateiName_ : std::string();
+  sha256_ = e.sha256;
   zeigen(std::move(e));
 }
 
 void AusTextQuelle::sofortAusfuehren() {
-  while (std::optional<AusTextAuftrag> a = auftragNehmen()) fertig(a->nummer(), a->ausfuehren());
+  while (std::optional<Auftrag> a = auftragNehmen()) a->ausfuehren()();
 }
 
 void AusTextQuelle::zeigen(AusTextErgebnis e) {

@@ -42,8 +42,6 @@ struct AusTextErgebnis {
   std::string sha256;           // of a regular file read to its end, else empty
 };
 
-using AusTextAuftrag = Auftrag<AusTextErgebnis>;
-
 struct AusTextSchalterBild {
   std::string name;  // the driver's name
   std::string text;  // the check box's text
@@ -82,6 +80,9 @@ class AusTextQuelle {
  public:
   // hoechstens: the cap on distinct symbols (smaller only in tests).
   explicit AusTextQuelle(std::uint64_t hoechstens = kHoechstensVerschiedene);
+  // Its jobs report to this object.
+  AusTextQuelle(const AusTextQuelle&) = delete;
+  AusTextQuelle& operator=(const AusTextQuelle&) = delete;
 
   // Commands. Each returns false (and changes nothing) when it cannot act now.
   bool probeWaehlen(int index);  // 0: "(eigener Text)"
@@ -102,7 +103,7 @@ class AusTextQuelle {
 
   // The job to run next, once; nothing when none is due. The previous one, if still
   // running, has been told to stop.
-  std::optional<AusTextAuftrag> auftragNehmen();
+  std::optional<Auftrag> auftragNehmen();
   // The result of job `nummer`; ignored when a later job was started since.
   void fertig(std::uint64_t nummer, AusTextErgebnis e);
   // Runs every due job in this thread (the driver's way).
@@ -121,6 +122,9 @@ class AusTextQuelle {
   };
   Herkunft herkunft() const;
   const vontext::Haeufigkeiten& tabelle() const { return tabelle_; }
+  // The SHA-256 of the file the table was counted from, when it was a regular file read
+  // to its end; empty otherwise and while a new count is due.
+  const std::string& dateiSha256() const { return sha256_; }
 
  private:
   enum class Art { Text, Probe, Datei };
@@ -149,7 +153,8 @@ class AusTextQuelle {
   std::string dateiGezaehlt_;  // the file the table was counted from
 
   std::uint64_t nummer_ = 0;  // of the latest job
-  std::optional<AusTextAuftrag> faellig_;
+  std::optional<Auftrag> faellig_;
+  std::string sha256_;
   bool laeuft_ = false;  // the latest job was taken and has not reported yet
   std::shared_ptr<Lesesteuerung> steuerung_;
   bool liestDatei_ = false;

@@ -109,12 +109,15 @@ bool GedaechtnisLabor::rechnet() const {
   return phase_ != Phase::Fertig && (faellig_ || laeuft_);
 }
 
-std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
+std::optional<Auftrag> GedaechtnisLabor::auftragNehmen() {
   if (!faellig_ || phase_ == Phase::Fertig) return std::nullopt;
   faellig_ = false;
   laeuft_ = true;
+  const auto fertig = [this](std::uint64_t n, GedaechtnisErgebnis e) {
+    this->fertig(n, std::move(e));
+  };
   if (phase_ == Phase::Zaehlen) {
-    return GedaechtnisAuftrag(
+    return Auftrag::mit(
         nummer_, steuerung_,
         [text = text_, art = art_, pfad = pfad_, name = name_](Lesesteuerung& s) {
           GedaechtnisErgebnis e;
@@ -146,11 +149,13 @@ std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
             e.fehler = ohneSpeicher("die Auswertung von " + name);
           }
           return e;
-        });
+        },
+        fertig);
   }
   kompressionsstand_ = std::make_shared<gedaechtnis::Kompressionsstand>();
-  return GedaechtnisAuftrag(
-      nummer_, steuerung_, [a = auswertung_, stand = kompressionsstand_](Lesesteuerung& s) {
+  return Auftrag::mit(
+      nummer_, steuerung_,
+      [a = auswertung_, stand = kompressionsstand_](Lesesteuerung& s) {
         GedaechtnisErgebnis e;
         try {
           const std::optional<gedaechtnis::Kompressionswerte> k =
@@ -165,7 +170,8 @@ std::optional<GedaechtnisAuftrag> GedaechtnisLabor::auftragNehmen() {
         e.auswertung = a;
         e.mitKompression = true;
         return e;
-      });
+      },
+      fertig);
 }
 
 void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
@@ -194,8 +200,7 @@ void GedaechtnisLabor::fertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
 }
 
 void GedaechtnisLabor::sofortAusfuehren() {
-  while (std::optional<GedaechtnisAuftrag> a = auftragNehmen())
-    fertig(a->nummer(), a->ausfuehren());
+  while (std::optional<Auftrag> a = auftragNehmen()) a->ausfuehren()();
 }
 
 std::optional<std::string> GedaechtnisLabor::abbrechen() {

@@ -36,8 +36,6 @@ struct GedaechtnisErgebnis {
   std::string fehler;           // why a file could not be read, or that memory ran out
 };
 
-using GedaechtnisAuftrag = Auftrag<GedaechtnisErgebnis>;
-
 class GedaechtnisLabor {
  public:
   // The source at start: the first built-in sample, letters with the blank as a symbol.
@@ -59,8 +57,8 @@ class GedaechtnisLabor {
   std::optional<std::string> neuZiehen();  // the next seed
   std::optional<std::string> abbrechen();
 
-  // The job to run next, once; nothing when none is due.
-  std::optional<GedaechtnisAuftrag> auftragNehmen();
+  // The job to run next, once; nothing when none is due. Its completion calls fertig().
+  std::optional<Auftrag> auftragNehmen();
   // The result of job `nummer`; ignored unless it is the latest.
   void fertig(std::uint64_t nummer, GedaechtnisErgebnis e);
   // Runs every due job in this thread (the driver's way).

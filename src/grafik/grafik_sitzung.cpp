@@ -81,19 +81,32 @@ void GrafikSitzung::codierenPlanen() {
     codiertFuer_ = fuer;
     codiert_ = {};
   } else {
-    codierFaellig_.emplace(
+    codierFaellig_.emplace(Auftrag::mit(
         codierNummer_, std::make_shared<Lesesteuerung>(),
         [liste = nachricht::wortliste(sitzung_, cache_->bild.code->zweige),
-         text = nachricht_](Lesesteuerung&) { return nachricht::nachrichtbild(liste, text); });
+         text = nachricht_](Lesesteuerung&) { return nachricht::nachrichtbild(liste, text); },
+        [this](std::uint64_t n, nachricht::Nachrichtbild b) { nachrichtFertig(n, std::move(b)); }));
   }
   geplant_ = std::move(fuer);
 }
 
-std::optional<NachrichtAuftrag> GrafikSitzung::nachrichtAuftragNehmen() {
+std::optional<Auftrag> GrafikSitzung::auftragNehmen() {
   abgleichen();
-  std::optional<NachrichtAuftrag> a = std::move(codierFaellig_);
+  std::optional<Auftrag> a = std::move(codierFaellig_);
   codierFaellig_.reset();
+  if (!a) a = ausText_.auftragNehmen();
+  if (!a && seite_ == Seite::Gedaechtnis) {
+    quelleAbgleichen();
+    a = gedaechtnis_.auftragNehmen();
+  }
+  if (!a && seite_ == Seite::Kompression) a = kompressionNehmen();
   return a;
+}
+
+void GrafikSitzung::anhalten() {
+  ausText_.anhalten();
+  (void)gedaechtnis_.abbrechen();
+  kompressionAnhalten();
 }
 
 void GrafikSitzung::nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild) {
@@ -103,10 +116,7 @@ void GrafikSitzung::nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbi
 }
 
 void GrafikSitzung::sofortAusfuehren() {
-  if (std::optional<NachrichtAuftrag> a = nachrichtAuftragNehmen()) {
-    nachrichtFertig(a->nummer(), a->ausfuehren());
-  }
-  ausText_.sofortAusfuehren();
+  while (std::optional<Auftrag> a = auftragNehmen()) a->ausfuehren()();
 }
 
 const nachricht::Nachrichtbild* GrafikSitzung::codiert() {
@@ -322,16 +332,6 @@ void GrafikSitzung::quelleAbgleichen() {
   }
 }
 
-std::optional<GedaechtnisAuftrag> GrafikSitzung::gedaechtnisAuftrag() {
-  if (seite_ != Seite::Gedaechtnis) return std::nullopt;
-  quelleAbgleichen();
-  return gedaechtnis_.auftragNehmen();
-}
-
-void GrafikSitzung::gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e) {
-  gedaechtnis_.fertig(nummer, std::move(e));
-}
-
 void GrafikSitzung::kompressionPlanen(KompressionFuer fuer) {
   if (kompressionSteuerung_) kompressionSteuerung_->stopp = true;  // the running job is moot
   kompressionSteuerung_ = std::make_shared<Lesesteuerung>();
@@ -342,11 +342,12 @@ void GrafikSitzung::kompressionPlanen(KompressionFuer fuer) {
   kompression_.aktiv = leer.aktiv;
   kompression_.hinweis = leer.hinweis;
   kompression_.nachricht = fuer.nachricht;
-  kompressionFaellig_.emplace(
+  kompressionFaellig_.emplace(Auftrag::mit(
       ++kompressionNummer_, kompressionSteuerung_,
       [liste = fuer.liste, text = fuer.nachricht, f = fuer.bestesF](Lesesteuerung& s) {
         return kompressionsseite(liste, text, f, &s);
-      });
+      },
+      [this](std::uint64_t n, Kompressionsseite k) { kompressionFertig(n, std::move(k)); }));
   kompressionGeplant_ = std::move(fuer);
 }
 
@@ -368,9 +369,8 @@ void GrafikSitzung::kompressionAnhalten() {
   kompressionAbgebrochen_ = true;
 }
 
-std::optional<KompressionAuftrag> GrafikSitzung::kompressionAuftrag() {
-  if (seite_ != Seite::Kompression && !sofort_) return std::nullopt;
-  std::optional<KompressionAuftrag> a = std::move(kompressionFaellig_);
+std::optional<Auftrag> GrafikSitzung::kompressionNehmen() {
+  std::optional<Auftrag> a = std::move(kompressionFaellig_);
   kompressionFaellig_.reset();
   return a;
 }
@@ -464,9 +464,7 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
     fuer.bestesF = gedaechtnis_.bestesF();
     if (kompressionFuer_ != fuer && kompressionGeplant_ != fuer) kompressionPlanen(fuer);
     if (sofort_) {
-      if (std::optional<KompressionAuftrag> a = kompressionAuftrag()) {
-        kompressionFertig(a->nummer(), a->ausfuehren());
-      }
+      if (std::optional<Auftrag> a = kompressionNehmen()) a->ausfuehren()();
     }
     m.kompression = kompression_;
     m.kompression.rechnet = kompressionRechnet();

@@ -56,10 +56,6 @@ using Ablehnung = std::optional<std::string>;
 // as the main window's own events by the session's owner.
 using Eingabeweg = std::function<void(const std::string& zeilen)>;
 
-// Codes the message with the words of the current code.
-using NachrichtAuftrag = Auftrag<nachricht::Nachrichtbild>;
-using KompressionAuftrag = Auftrag<Kompressionsseite>;
-
 class GrafikSitzung {
  public:
   // `s` and `code` (the main window's state and the record of its current code) must
@@ -110,13 +106,16 @@ class GrafikSitzung {
   // The source of "Aus Text"; its commands are the dialog's (see the rule above).
   AusTextQuelle& ausText() { return ausText_; }
 
-  // ---- jobs ----
-  // The coding job due for the message, once; nothing when none is due.
-  std::optional<NachrichtAuftrag> nachrichtAuftragNehmen();
-  // The result of job `nummer`; ignored when a later job was started since.
-  void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
-  // Runs every due job (the message's and those of "Aus Text") in this thread.
+  // ---- jobs: one queue for the slow work of every page ----
+  // The next due job, once; nothing when none is due. The message's coding comes first,
+  // then the count of "Aus Text", then the job of "Gedächtnis" or "Kompression" while that
+  // page is in front. Its completion applies the result here; the result of a job that
+  // was superseded or stopped meanwhile is dropped.
+  std::optional<Auftrag> auftragNehmen();
+  // Runs every due job in this thread until none is due (the driver's way).
   void sofortAusfuehren();
+  // Tells every running job to stop, whatever the guards (the window closing).
+  void anhalten();
   // The message coded with the current code, once its job has run; nullptr before.
   const nachricht::Nachrichtbild* codiert();
   // The digit string read back with the current code: read once per string and list,
@@ -132,23 +131,15 @@ class GrafikSitzung {
   Ablehnung naeherungsSaat(long long s);
   Ablehnung neuZiehen();
   Ablehnung gedaechtnisAbbrechen();
-  // Its jobs: the next one while the page is in front (once), and a job's result. With
-  // `sofort` (the driver) modell() runs due jobs itself.
-  std::optional<GedaechtnisAuftrag> gedaechtnisAuftrag();
-  void gedaechtnisFertig(std::uint64_t nummer, GedaechtnisErgebnis e);
+  // With `sofort` (the driver) modell() runs the due jobs of "Gedächtnis" and
+  // "Kompression" itself, and the commands of "Gedächtnis" run its due jobs first.
   void sofortRechnen(bool sofort) { sofort_ = sofort; }
-  // Tells a running job of the page to stop, whatever the guards (the window closing).
-  void gedaechtnisAnhalten() { (void)gedaechtnis_.abbrechen(); }
 
   // The page "Kompression": its figures are a job, made due by modell() while the page is
   // in front (or asked for) and its message, list or best F_N changed; the page shows
   // none until the job reports. "Abbrechen" stops it; the page then stays without figures
   // until one of those changes. A result of a superseded or stopped job is ignored.
   Ablehnung kompressionAbbrechen();
-  std::optional<KompressionAuftrag> kompressionAuftrag();
-  void kompressionFertig(std::uint64_t nummer, Kompressionsseite s);
-  // Tells a running job of the page to stop, whatever the guards (the window closing).
-  void kompressionAnhalten();
 
   // The complete model after the last command and the current program state. The
   // extension's figures are computed only while its page is in front or when
@@ -169,6 +160,7 @@ class GrafikSitzung {
   // The page "Gedächtnis" takes the text of "Aus Text" when that counted anew.
   void quelleAbgleichen();
   void codierenPlanen();
+  void nachrichtFertig(std::uint64_t nummer, nachricht::Nachrichtbild bild);
   const nachricht::Lesebild& lesebildFuer(const nachricht::Wortliste& liste);
 
   const Sitzung& sitzung_;
@@ -210,7 +202,7 @@ class GrafikSitzung {
   // The message by its count (nachrichtStand_) and the code.
   using CodierFall = std::pair<std::uint64_t, std::optional<Codebild>>;
   std::optional<CodierFall> geplant_;
-  std::optional<NachrichtAuftrag> codierFaellig_;
+  std::optional<Auftrag> codierFaellig_;
   std::optional<CodierFall> codiertFuer_;
   nachricht::Nachrichtbild codiert_;
 
@@ -223,10 +215,13 @@ class GrafikSitzung {
     bool operator==(const KompressionFuer&) const = default;
   };
   void kompressionPlanen(KompressionFuer fuer);
+  std::optional<Auftrag> kompressionNehmen();
+  void kompressionFertig(std::uint64_t nummer, Kompressionsseite s);
+  void kompressionAnhalten();
   bool kompressionRechnet() const;
   std::optional<KompressionFuer> kompressionFuer_;
   std::optional<KompressionFuer> kompressionGeplant_;
-  std::optional<KompressionAuftrag> kompressionFaellig_;
+  std::optional<Auftrag> kompressionFaellig_;
   std::uint64_t kompressionNummer_ = 0;
   std::shared_ptr<Lesesteuerung> kompressionSteuerung_;
   bool kompressionAbgebrochen_ = false;

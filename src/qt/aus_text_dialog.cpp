@@ -179,15 +179,7 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   anwenden();
 }
 
-AusTextDialog::~AusTextDialog() {
-  warten();
-}
-
-void AusTextDialog::warten() {
-  // A read polls its stop flag in short slices, so this returns at once.
-  quelle_.anhalten();
-  if (arbeiter_.joinable()) arbeiter_.join();
-}
+AusTextDialog::~AusTextDialog() = default;
 
 void AusTextDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
@@ -239,34 +231,24 @@ void AusTextDialog::eingabeErlauben(bool ja) {
 }
 
 void AusTextDialog::starten() {
-  if (!arbeiter_.joinable()) {
-    if (std::optional<grafik::AusTextAuftrag> a = quelle_.auftragNehmen()) {
-      arbeiter_ = std::thread([this, a = std::move(*a)] {
-        auto e = std::make_shared<grafik::AusTextErgebnis>(a.ausfuehren());
-        QMetaObject::invokeMethod(
-            this,
-            [this, n = a.nummer(), e] {
-              arbeiter_.join();
-              if (!e->sha256.empty() && !dateiZeile_.empty() &&
-                  quelle_.herkunft().pfad == dateiPfad_) {
-                if (nachtragen_)
-                  nachtragen_(dateiZeile_, lektion::dateiZeile(dateiPfad_, e->sha256));
-                dateiZeile_.clear();
-              }
-              quelle_.fertig(n, std::move(*e));
-              starten();
-              if (neuerStand_) neuerStand_();
-            },
-            Qt::QueuedConnection);
-      });
-    }
-  }
+  if (arbeit_) arbeit_();
   if (quelle_.modell().liest) {
     anzeige_->start();
   } else {
     anzeige_->stop();
   }
   anwenden();
+}
+
+void AusTextDialog::auftragFertig() {
+  // A file read to its end: the line reported for it now names the file with its hash.
+  if (!quelle_.dateiSha256().empty() && !dateiZeile_.empty() &&
+      quelle_.herkunft().pfad == dateiPfad_) {
+    if (nachtragen_)
+      nachtragen_(dateiZeile_, lektion::dateiZeile(dateiPfad_, quelle_.dateiSha256()));
+    dateiZeile_.clear();
+  }
+  starten();
 }
 
 void AusTextDialog::anwenden() {

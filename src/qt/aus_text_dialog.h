@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "grafik/aus_text_quelle.h"
@@ -35,8 +34,10 @@ class AusTextDialog final : public QDialog {
 
   // Called on "Übernehmen".
   void beiUebernehmen(std::function<void()> f) { uebernehmen_ = std::move(f); }
-  // Called when a job has reported (the table or the text may have changed).
-  void beiNeuemStand(std::function<void()> f) { neuerStand_ = std::move(f); }
+  // Called when the source may have a job due: the owner's worker takes it from the lab
+  // session and calls auftragFertig() once its result is applied.
+  void beiArbeit(std::function<void()> f) { arbeit_ = std::move(f); }
+  void auftragFertig();
   // Called with the driver's line of each choice the source took (and the key under
   // which a later line of the same kind replaces it while the user goes on typing).
   using Befehlsmeldung =
@@ -51,7 +52,7 @@ class AusTextDialog final : public QDialog {
   // Whether the program takes entries now; "Übernehmen" is greyed while it does not.
   void eingabeErlauben(bool ja);
   // Whether a job (counting or reading) is running or due.
-  bool arbeitet() const { return arbeiter_.joinable() || quelle_.modell().zaehlt; }
+  bool arbeitet() const { return quelle_.modell().zaehlt; }
 
   QPlainTextEdit* text() const { return text_; }
   QComboBox* einheit() const { return einheit_; }
@@ -74,7 +75,6 @@ class AusTextDialog final : public QDialog {
  private:
   void anwenden();
   void starten();
-  void warten();
   void melden(const std::string& zeile, const std::string& schluessel = {});
 
   grafik::AusTextQuelle& quelle_;
@@ -94,15 +94,12 @@ class AusTextDialog final : public QDialog {
   QTimer* tippPause_ = nullptr;  // typed text goes on once typing pauses
   QTimer* anzeige_ = nullptr;    // progress while a file is read
   std::function<void()> uebernehmen_;
-  std::function<void()> neuerStand_;
+  std::function<void()> arbeit_;
   Befehlsmeldung melden_;
   Nachtrag nachtragen_;
   // The line reported for the file being read, until its read yields the hash.
   std::string dateiPfad_, dateiZeile_;
   std::uint64_t gezeigterStand_ = 0;
-
-  // The job running now; one at a time, the next one starts when it has reported.
-  std::thread arbeiter_;
 };
 
 }  // namespace el::qt

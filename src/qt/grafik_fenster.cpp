@@ -204,63 +204,33 @@ QSize GrafikFenster::wunschGroesse() const {
 
 GrafikFenster::~GrafikFenster() {
   // The jobs read their stop flags between pieces, so this returns soon.
-  labor_.gedaechtnisAnhalten();
-  labor_.kompressionAnhalten();
+  labor_.anhalten();
   if (arbeiter_.joinable()) arbeiter_.join();
-  if (codierer_.joinable()) codierer_.join();
-}
-
-template <typename Ergebnis, typename Fertig>
-void GrafikFenster::imArbeiter(grafik::Auftrag<Ergebnis> a, Fertig fertig) {
-  arbeiter_ = std::thread([this, a = std::move(a), fertig] {
-    auto e = std::make_shared<Ergebnis>(a.ausfuehren());
-    QMetaObject::invokeMethod(
-        this,
-        [this, n = a.nummer(), e, fertig] {
-          arbeiter_.join();
-          fortschritt_->stop();
-          befehl([n, e, fertig] {
-            fertig(n, std::move(*e));
-            return grafik::Ablehnung();
-          });
-        },
-        Qt::QueuedConnection);
-  });
-  fortschritt_->start();
 }
 
 void GrafikFenster::rechnen() {
   if (arbeiter_.joinable()) return;  // one at a time; the next starts when it reports
-  if (std::optional<grafik::GedaechtnisAuftrag> a = labor_.gedaechtnisAuftrag()) {
-    imArbeiter(std::move(*a), [this](std::uint64_t n, grafik::GedaechtnisErgebnis e) {
-      labor_.gedaechtnisFertig(n, std::move(e));
-    });
-  } else if (std::optional<grafik::KompressionAuftrag> k = labor_.kompressionAuftrag()) {
-    imArbeiter(std::move(*k), [this](std::uint64_t n, grafik::Kompressionsseite s) {
-      labor_.kompressionFertig(n, std::move(s));
-    });
+  std::optional<grafik::Auftrag> a = labor_.auftragNehmen();
+  if (!a) {
+    fortschritt_->stop();
+    return;
   }
-}
-
-void GrafikFenster::codierenStarten() {
-  if (codierer_.joinable()) return;  // the next one starts when this one has reported
-  std::optional<grafik::NachrichtAuftrag> a = labor_.nachrichtAuftragNehmen();
-  if (!a) return;
-  codierer_ = std::thread([this, a = std::move(*a)] {
-    auto bild = std::make_shared<nachricht::Nachrichtbild>(a.ausfuehren());
+  arbeiter_ = std::thread([this, a = std::move(*a)] {
+    grafik::Abschluss fertig = a.ausfuehren();
     QMetaObject::invokeMethod(
         this,
-        [this, n = a.nummer(), bild] {
-          codierer_.join();
-          labor_.nachrichtFertig(n, std::move(*bild));
-          if (isVisible() && befehle_ == 0) {
-            zeichnen();  // starts the next job, if one is due
-          } else {
-            codierenStarten();
-          }
+        [this, fertig = std::move(fertig)] {
+          arbeiter_.join();
+          befehl([&fertig] {
+            fertig();
+            return grafik::Ablehnung();
+          });
+          if (ausText_ != nullptr) ausText_->auftragFertig();
+          rechnen();  // the next due job, also while the window is hidden
         },
         Qt::QueuedConnection);
   });
+  fortschritt_->start();
 }
 
 AusTextDialog& GrafikFenster::ausText() {
@@ -277,10 +247,8 @@ AusTextDialog& GrafikFenster::ausText() {
     ausText_->beiNachtrag([this](const std::string& alt, const std::string& neu) {
       if (aufzeichnung_ != nullptr) aufzeichnung_->nachtragen(alt, neu);
     });
-    // The page Gedächtnis follows what the dialog counted at once, not on the next tab change.
-    ausText_->beiNeuemStand([this] {
-      if (isVisible() && befehle_ == 0) zeichnen();
-    });
+    // The dialog's jobs run in this window's worker.
+    ausText_->beiArbeit([this] { rechnen(); });
   }
   return *ausText_;
 }
@@ -361,7 +329,6 @@ void GrafikFenster::hideEvent(QHideEvent* e) {
 
 void GrafikFenster::zeichnen() {
   modell_ = labor_.modell();
-  codierenStarten();
   if (ausText_ != nullptr) ausText_->eingabeErlauben(modell_.eingabe);
   {
     const QSignalBlocker still(seiten_);

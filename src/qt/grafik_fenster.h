@@ -1,6 +1,7 @@
 // The picture window "Grafik": the pages "Verteilung", "Codebaum", "Erweiterung",
 // "Nachricht", "Gedächtnis" and "Kanal" painted from the lab session's model (the slow work
-// of "Gedächtnis" runs in a worker thread, one job at a time), and "Bild kopieren". Every
+// of every page and of "Aus Text" runs in one worker thread, one job at a time), and "Bild
+// kopieren". Every
 // user action goes to the session as a command; the window repaints once when the outermost
 // command or event has run. Esc and Ctrl+W close it.
 #pragma once
@@ -76,8 +77,8 @@ class GrafikFenster final : public QWidget {
   QPushButton* knopfKopieren() const { return kopieren_; }
   // "Aus Text …": the dialog, created on first use.
   AusTextDialog& ausText();
-  // Whether the message's coding job runs or is due.
-  bool arbeitet() const { return codierer_.joinable() || !modell_.nachricht.codiert; }
+  // Whether a job runs in the worker or the message's coding is due.
+  bool arbeitet() const { return arbeiter_.joinable() || !modell_.nachricht.codiert; }
   // How many times a page really repainted (for tests and the benchmark).
   int neuGezeichnet() const { return neuGezeichnet_; }
 
@@ -94,13 +95,9 @@ class GrafikFenster final : public QWidget {
   QSize wunschGroesse() const;
   // Grows the window to what the page in front needs now, inside the screen.
   void mitSeiteWachsen();
-  // Hands the lab's next due job to the worker, if it is free.
+  // Hands the lab's next due job (of any page or the dialog "Aus Text") to the one worker
+  // thread, if it is free; its result is applied here as a command of the window.
   void rechnen();
-  // Runs the message's coding job, if one is due and none runs, in a worker thread.
-  void codierenStarten();
-  // Runs job `a` in the worker thread; `fertig` takes its result on this thread.
-  template <typename Ergebnis, typename Fertig>
-  void imArbeiter(grafik::Auftrag<Ergebnis> a, Fertig fertig);
 
   grafik::GrafikSitzung& labor_;
   QtWindow& haupt_;
@@ -113,7 +110,7 @@ class GrafikFenster final : public QWidget {
   KanalSeite* kanal_ = nullptr;
   KompressionSeite* kompression_ = nullptr;
   GedaechtnisSeite* gedaechtnis_ = nullptr;
-  std::thread arbeiter_;
+  std::thread arbeiter_;           // the one worker: the lab's jobs, one at a time
   QTimer* fortschritt_ = nullptr;  // redraws the page Gedächtnis while its job runs
   QPushButton* kopieren_ = nullptr;
   QPushButton* ausTextKnopf_ = nullptr;
@@ -125,7 +122,6 @@ class GrafikFenster final : public QWidget {
   int befehle_ = 0;                // commands running, nested ones included
   lektion::Aufzeichnung* aufzeichnung_ = nullptr;
   int neuGezeichnet_ = 0;
-  std::thread codierer_;  // the message's coding job; one at a time
 };
 
 }  // namespace el::qt

@@ -127,10 +127,10 @@ TEST(AusTextQuelle, TypingMakesTheTextTheSourceAndAStaleResultIsDropped) {
   EXPECT_EQ(q.modell().probe, 0);
   EXPECT_TRUE(q.modell().zaehlt);
   EXPECT_FALSE(q.modell().uebernehmenAktiv);  // the table does not match the text yet
-  std::optional<AusTextAuftrag> alt = q.auftragNehmen();
+  std::optional<Auftrag> alt = q.auftragNehmen();
   ASSERT_TRUE(alt);
   q.textSetzen("zzz");
-  q.fertig(alt->nummer(), alt->ausfuehren());  // late: counted from "xy"
+  alt->ausfuehren()();  // late: counted from "xy"
   EXPECT_TRUE(q.modell().zaehlt);
   q.sofortAusfuehren();
   EXPECT_EQ(kurz(q.modell()), "z:3");
@@ -283,7 +283,7 @@ TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
   ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
   AusTextQuelle q;
   ASSERT_TRUE(q.dateiLesen(pfad));
-  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
   const int schreiber = ::open(pfad.c_str(), O_WRONLY);  // opened, never writes
@@ -298,7 +298,7 @@ TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
   ASSERT_TRUE(q.abbrechen());
   ASSERT_EQ(lauf.wait_for(std::chrono::milliseconds(500)), std::future_status::ready);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-  q.fertig(a->nummer(), lauf.get());
+  lauf.get()();
   ::close(schreiber);
   EXPECT_EQ(kurz(q.modell()), "a:1 b:1");
   EXPECT_NE(q.modell().summe.find("fifo (abgebrochen)"), std::string::npos) << q.modell().summe;
@@ -311,7 +311,7 @@ TEST_F(Quelle, FifoIsReadToItsEnd) {
   ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
   AusTextQuelle q;
   q.dateiLesen(pfad);
-  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  std::optional<Auftrag> a = q.auftragNehmen();
   auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
   std::this_thread::sleep_for(std::chrono::milliseconds(120));  // no writer yet: it waits
   EXPECT_EQ(lauf.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
@@ -320,10 +320,9 @@ TEST_F(Quelle, FifoIsReadToItsEnd) {
     schreiber << "aab";
   }
   ASSERT_EQ(lauf.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  AusTextErgebnis e = lauf.get();
+  lauf.get()();
   // Its bytes cannot be read again, so there is no hash to check a replay against.
-  EXPECT_EQ(e.sha256, "");
-  q.fertig(a->nummer(), std::move(e));
+  EXPECT_EQ(q.dateiSha256(), "");
   EXPECT_EQ(kurz(q.modell()), "a:2 b:1");
   EXPECT_EQ(q.modell().summe, "2 Symbole, 3 gezählt aus fifo");
 }
@@ -335,14 +334,14 @@ TEST_F(Quelle, FifoWithoutWriterReadsEmptyWithinASecond) {
   ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
   AusTextQuelle q;
   q.dateiLesen(pfad);
-  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
   const bool fertig = lauf.wait_for(std::chrono::milliseconds(kSchreiberWarteMs + 1000)) ==
                       std::future_status::ready;
   if (!fertig) q.abbrechen();  // leave no reader behind
   ASSERT_TRUE(fertig);
-  q.fertig(a->nummer(), lauf.get());
+  lauf.get()();
   EXPECT_EQ(kurz(q.modell()), "");
   EXPECT_EQ(q.modell().summe.find("abgebrochen"), std::string::npos) << q.modell().summe;
   EXPECT_TRUE(q.modell().bedienbar);
@@ -368,14 +367,14 @@ TEST_P(DateiHash, TheReadingJobHashesTheFile) {
   const std::string pfad = datei("t.txt", GetParam().inhalt);
   AusTextQuelle q;
   ASSERT_TRUE(q.dateiLesen(pfad));
-  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
-  const AusTextErgebnis e = a->ausfuehren();
-  ASSERT_TRUE(e.vollstaendig);
+  a->ausfuehren()();
+  ASSERT_EQ(q.modell().summe.find("abgebrochen"), std::string::npos);
   if (GetParam().sha256 != nullptr) {
-    EXPECT_EQ(e.sha256, GetParam().sha256);
+    EXPECT_EQ(q.dateiSha256(), GetParam().sha256);
   } else {
-    EXPECT_EQ(e.sha256, lektion::sha256Datei(pfad).value_or("?"));
+    EXPECT_EQ(q.dateiSha256(), lektion::sha256Datei(pfad).value_or("?"));
   }
 }
 
@@ -391,12 +390,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Quelle, StoppedReadHasNoHash) {
   AusTextQuelle q;
   ASSERT_TRUE(q.dateiLesen(datei("t.txt", std::string(3 * kStueckGroesse, 'y'))));
-  std::optional<AusTextAuftrag> a = q.auftragNehmen();
+  std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   q.abbrechen();
-  const AusTextErgebnis e = a->ausfuehren();
-  EXPECT_FALSE(e.vollstaendig);
-  EXPECT_EQ(e.sha256, "");
+  a->ausfuehren()();
+  EXPECT_NE(q.modell().summe.find("abgebrochen"), std::string::npos) << q.modell().summe;
+  EXPECT_EQ(q.dateiSha256(), "");
 }
 
 }  // namespace

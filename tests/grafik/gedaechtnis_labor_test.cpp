@@ -41,8 +41,8 @@ struct Labor : Fenster {
   // Runs the page's due jobs as the worker would, one after another.
   int rechnen() {
     int n = 0;
-    while (auto a = labor.gedaechtnisAuftrag()) {
-      labor.gedaechtnisFertig(a->nummer(), a->ausfuehren());
+    while (auto a = labor.auftragNehmen()) {
+      a->ausfuehren()();
       ++n;
     }
     return n;
@@ -53,16 +53,16 @@ struct Labor : Fenster {
 TEST(GedaechtnisLabor, SampleCountedThenCompressedWhileThePageIsInFront) {
   Labor l;
   // Not in front: no job is handed out, the page is not built.
-  EXPECT_FALSE(l.labor.gedaechtnisAuftrag());
+  EXPECT_FALSE(l.labor.auftragNehmen());
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
   EXPECT_TRUE(l.g().rechnet);
   EXPECT_EQ(l.g().stand, "Der Text wird ausgewertet …");
   EXPECT_FALSE(l.g().naehern);
   // Counting first (the table shows), then the compressors.
-  auto zaehlen = l.labor.gedaechtnisAuftrag();
+  auto zaehlen = l.labor.auftragNehmen();
   ASSERT_TRUE(zaehlen);
-  EXPECT_FALSE(l.labor.gedaechtnisAuftrag());  // once
-  l.labor.gedaechtnisFertig(zaehlen->nummer(), zaehlen->ausfuehren());
+  EXPECT_FALSE(l.labor.auftragNehmen());  // once
+  zaehlen->ausfuehren()();
   ASSERT_TRUE(l.g().bild);
   EXPECT_EQ(l.g().bild->zellen.size(), 9u);  // N = 0 to 8
   EXPECT_EQ(l.g().stand, "Die Kompressoren laufen …");
@@ -186,10 +186,10 @@ TEST(GedaechtnisLabor, FileThatCannotBeReadSaysWhy) {
 TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  auto alt = l.labor.gedaechtnisAuftrag();
+  auto alt = l.labor.auftragNehmen();
   ASSERT_TRUE(alt);
   l.labor.gedaechtnisQuelle("abababab", kBuchstaben, "ab");
-  l.labor.gedaechtnisFertig(alt->nummer(), alt->ausfuehren());  // stopped, and too late
+  alt->ausfuehren()();  // stopped, and too late
   EXPECT_FALSE(l.g().bild);
   EXPECT_TRUE(l.g().rechnet);
   l.rechnen();
@@ -200,18 +200,16 @@ TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
 TEST(GedaechtnisLabor, CancelStopsTheJobAndKeepsWhatWasCounted) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  auto zaehlen = l.labor.gedaechtnisAuftrag();
-  l.labor.gedaechtnisFertig(zaehlen->nummer(), zaehlen->ausfuehren());
-  auto komprimieren = l.labor.gedaechtnisAuftrag();
+  auto zaehlen = l.labor.auftragNehmen();
+  zaehlen->ausfuehren()();
+  auto komprimieren = l.labor.auftragNehmen();
   ASSERT_TRUE(komprimieren);
   EXPECT_TRUE(l.g().abbrechen);
   ASSERT_FALSE(l.labor.gedaechtnisAbbrechen());
   EXPECT_FALSE(l.g().rechnet);
   EXPECT_EQ(l.g().stand, "Abgebrochen: ohne die Kompressoren.");
   // The stopped job reports nothing, and is no longer the latest anyway.
-  const grafik::GedaechtnisErgebnis e = komprimieren->ausfuehren();
-  EXPECT_FALSE(e.auswertung);
-  l.labor.gedaechtnisFertig(komprimieren->nummer(), e);
+  komprimieren->ausfuehren()();
   ASSERT_TRUE(l.g().bild);
   EXPECT_EQ(l.g().bild->vergleich.size(), 3u);
   EXPECT_TRUE(l.g().naehern);
@@ -272,16 +270,16 @@ TEST(GedaechtnisLabor, DISABLED_OutOfMemoryInAJobIsShownAndThePageGoesOn) {
 TEST(GedaechtnisLabor, ABarPerCompressorWhileTheyRun) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  auto zaehlen = l.labor.gedaechtnisAuftrag();
-  l.labor.gedaechtnisFertig(zaehlen->nummer(), zaehlen->ausfuehren());
+  auto zaehlen = l.labor.auftragNehmen();
+  zaehlen->ausfuehren()();
   EXPECT_TRUE(l.g().kompressoren.empty());  // due, not yet started
-  auto komprimieren = l.labor.gedaechtnisAuftrag();
+  auto komprimieren = l.labor.auftragNehmen();
   ASSERT_TRUE(komprimieren);
   ASSERT_EQ(l.g().kompressoren.size(), 3u);
   EXPECT_EQ(l.g().kompressoren[0], (grafik::Kompressorfortschritt{"zlib -9", 0}));
   EXPECT_EQ(l.g().kompressoren[1].name, "xz -9");
   EXPECT_EQ(l.g().kompressoren[2].name, "zstd -19");
-  l.labor.gedaechtnisFertig(komprimieren->nummer(), komprimieren->ausfuehren());
+  komprimieren->ausfuehren()();
   EXPECT_TRUE(l.g().kompressoren.empty());
   EXPECT_EQ(l.g().bild->vergleich.size(), 6u);
 }

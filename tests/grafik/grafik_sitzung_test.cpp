@@ -163,14 +163,14 @@ TEST(GrafikSitzung, ALateCodingJobIsIgnored) {
   Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
   l.click(Ctl::Huffmann);
   ASSERT_FALSE(l.labor.nachricht("AAAA"));
-  std::optional<grafik::NachrichtAuftrag> alt = l.labor.nachrichtAuftragNehmen();
+  std::optional<grafik::Auftrag> alt = l.labor.auftragNehmen();
   ASSERT_TRUE(alt);
   ASSERT_FALSE(l.labor.nachricht("B"));
-  std::optional<grafik::NachrichtAuftrag> neu = l.labor.nachrichtAuftragNehmen();
+  std::optional<grafik::Auftrag> neu = l.labor.auftragNehmen();
   ASSERT_TRUE(neu);
-  EXPECT_FALSE(l.labor.nachrichtAuftragNehmen());  // taken once
-  l.labor.nachrichtFertig(neu->nummer(), neu->ausfuehren());
-  l.labor.nachrichtFertig(alt->nummer(), alt->ausfuehren());
+  EXPECT_FALSE(l.labor.auftragNehmen());  // taken once
+  neu->ausfuehren()();
+  alt->ausfuehren()();
   EXPECT_TRUE(l.m().nachricht.codiert);
   EXPECT_EQ(l.m().nachricht.ziffern.size(), 1u);
 

@@ -23,9 +23,16 @@ struct Labor : Fenster {
     click(Ctl::Huffmann);
   }
   const grafik::Kompressionsseite& k() { return labor.modell().kompression; }
-  std::optional<grafik::KompressionAuftrag> nehmen() {
+  // The page's next job. The message's coding comes first in the queue: it is run on the
+  // way.
+  std::optional<grafik::Auftrag> nehmen() {
     (void)labor.modell();  // makes the job due
-    return labor.kompressionAuftrag();
+    std::optional<grafik::Auftrag> a = labor.auftragNehmen();
+    if (a && !labor.modell().nachricht.codiert) {
+      a->ausfuehren()();
+      a = labor.auftragNehmen();
+    }
+    return a;
   }
 };
 
@@ -40,10 +47,10 @@ TEST(Kompressionsauftrag, PageWaitsForItsJobThenShowsTheFigures) {
   EXPECT_EQ(l.k().stand, "Wird berechnet …");
   EXPECT_TRUE(l.k().zeilen.empty());
   EXPECT_EQ(l.k().nachricht, "ABAC");
-  std::optional<grafik::KompressionAuftrag> a = l.labor.kompressionAuftrag();
+  std::optional<grafik::Auftrag> a = l.nehmen();
   ASSERT_TRUE(a);
-  EXPECT_FALSE(l.labor.kompressionAuftrag());  // handed out once
-  l.labor.kompressionFertig(a->nummer(), a->ausfuehren());
+  EXPECT_FALSE(l.nehmen());  // handed out once
+  a->ausfuehren()();
   EXPECT_FALSE(l.k().rechnet);
   EXPECT_EQ(l.k().stand, "");
   EXPECT_EQ(l.k().arithmetischZurueck, "ABAC");
@@ -55,15 +62,15 @@ TEST(Kompressionsauftrag, ResultOfASupersededJobIsIgnored) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
   ASSERT_FALSE(l.labor.nachricht("AAAA"));
-  std::optional<grafik::KompressionAuftrag> alt = l.nehmen();
+  std::optional<grafik::Auftrag> alt = l.nehmen();
   ASSERT_TRUE(alt);
   ASSERT_FALSE(l.labor.nachricht("ABBA"));
-  std::optional<grafik::KompressionAuftrag> neu = l.nehmen();
+  std::optional<grafik::Auftrag> neu = l.nehmen();
   ASSERT_TRUE(neu);
-  l.labor.kompressionFertig(alt->nummer(), alt->ausfuehren());
+  alt->ausfuehren()();
   EXPECT_TRUE(l.k().rechnet);
   EXPECT_TRUE(l.k().zeilen.empty());
-  l.labor.kompressionFertig(neu->nummer(), neu->ausfuehren());
+  neu->ausfuehren()();
   EXPECT_EQ(l.k().lz78Zurueck, "ABBA");
 }
 
@@ -71,20 +78,20 @@ TEST(Kompressionsauftrag, StoppedJobIsIgnoredUntilTheMessageChanges) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
   ASSERT_FALSE(l.labor.nachricht("ABC"));
-  std::optional<grafik::KompressionAuftrag> a = l.nehmen();
+  std::optional<grafik::Auftrag> a = l.nehmen();
   ASSERT_TRUE(a);
   ASSERT_FALSE(l.labor.kompressionAbbrechen());
   // The job sees its stop flag and returns early; its result is dropped either way.
-  l.labor.kompressionFertig(a->nummer(), a->ausfuehren());
+  a->ausfuehren()();
   EXPECT_FALSE(l.k().rechnet);
   EXPECT_FALSE(l.k().abbrechen);
   EXPECT_EQ(l.k().stand, "Abgebrochen.");
   EXPECT_TRUE(l.k().zeilen.empty());
   EXPECT_FALSE(l.nehmen());  // not started again by itself
   ASSERT_FALSE(l.labor.nachricht("CAB"));
-  std::optional<grafik::KompressionAuftrag> b = l.nehmen();
+  std::optional<grafik::Auftrag> b = l.nehmen();
   ASSERT_TRUE(b);
-  l.labor.kompressionFertig(b->nummer(), b->ausfuehren());
+  b->ausfuehren()();
   EXPECT_EQ(l.k().stand, "");
   EXPECT_EQ(l.k().lzwZurueck, "CAB");
 }
@@ -95,7 +102,7 @@ TEST(Kompressionsauftrag, StoppedBeforeItWasTakenIsNotHandedOut) {
   ASSERT_FALSE(l.labor.nachricht("ABC"));
   (void)l.k();
   ASSERT_FALSE(l.labor.kompressionAbbrechen());
-  EXPECT_FALSE(l.labor.kompressionAuftrag());
+  EXPECT_FALSE(l.nehmen());
 }
 
 TEST(Kompressionsauftrag, AbbrechenRefusedWithoutAJob) {
@@ -104,9 +111,9 @@ TEST(Kompressionsauftrag, AbbrechenRefusedWithoutAJob) {
   ASSERT_FALSE(l.labor.nachricht("AB"));
   // Before the page asked for its figures, and after they came.
   EXPECT_EQ(l.labor.kompressionAbbrechen(), "nothing is being computed");
-  std::optional<grafik::KompressionAuftrag> a = l.nehmen();
+  std::optional<grafik::Auftrag> a = l.nehmen();
   ASSERT_TRUE(a);
-  l.labor.kompressionFertig(a->nummer(), a->ausfuehren());
+  a->ausfuehren()();
   EXPECT_EQ(l.labor.kompressionAbbrechen(), "nothing is being computed");
   // And a second time once stopped.
   ASSERT_FALSE(l.labor.nachricht("BA"));
