@@ -8,11 +8,16 @@
 // double, at most about 1100 halvings (64 for a zero away from the ends), each O(K). This
 // is exact to rounding also where the iteration creeps (Z near p = 1).
 //
-// The iteration stops when the upper bound max_x D(P(·|x) || q) and the lower bound
-// ld Σ_x p(x) 2^D(P(·|x) || q) of C lie at most kGenauigkeit apart, so C is known to
-// 1E-09 bits. Each step costs O(M · K); channels near a degenerate case can need many
-// steps, so the count is capped at kHoechsteSchritte (`konvergiert` says whether the bound
-// was reached).
+// More inputs: Blahut–Arimoto steps, with Newton's method on the optimality conditions
+// (D(P(·|x) || q) = C on the inputs in use, their probabilities summing to 1) tried from
+// the step's input at steps 1, 2, 3, 4, 6, 8, 12, ... Either stops when the upper bound
+// max_x D(P(·|x) || q) and the lower bound ld Σ_x p(x) 2^D(P(·|x) || q) of C lie at most
+// kGenauigkeit apart, so C is known to 1E-09 bits whichever way got there. Newton
+// converges quadratically once it has the inputs in use, also where the plain iteration
+// creeps (an input about to become useless, Z-like rows near a degenerate case): a few
+// dozen steps for any matrix up to 16 x 16. Each step costs O(M · K), a Newton try
+// O(M² K + M³); the count stays capped at kHoechsteSchritte (`konvergiert` says whether
+// the bound was reached).
 #pragma once
 
 #include <optional>

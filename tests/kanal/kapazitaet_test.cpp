@@ -149,6 +149,100 @@ INSTANTIATE_TEST_SUITE_P(
         Voreinstellung{"symmetric 5-ary", [](double p) { return kanal::symmetrisch(5, p); }}),
     test::NachName{});
 
+// Channels where the plain iteration creeps or hit its step cap: each must reach the
+// 1E-09 bound by the iteration itself (not the exact way for two inputs) within a bounded
+// number of steps.
+class Beschleunigt : public ::testing::TestWithParam<BekannteKapazitaet> {};
+
+TEST_P(Beschleunigt, ReachesTheBoundWithinAFewSteps) {
+  const kanal::Kapazitaet r = kanal::blahutArimoto(GetParam().k);
+  pruefen(GetParam(), r);
+  EXPECT_FALSE(r.exakt);
+  EXPECT_LE(r.iterationen, 100);
+}
+
+// Input 0 arrives unharmed, each of the others x turns into 0 with probability p and else
+// arrives as x.
+kanal::Kanal vielZ(std::size_t m, double p) {
+  std::vector<std::vector<double>> z(m, std::vector<double>(m, 0.0));
+  z[0][0] = 1;
+  for (std::size_t x = 1; x < m; ++x) {
+    z[x][0] = p;
+    z[x][x] = 1 - p;
+  }
+  return matrix(std::move(z));
+}
+
+// Its capacity. With every input in use, D(P(·|x) || q) = C for all x gives
+// C = ld(1 + (m - 1) 2^(-h(p) / (1 - p))), where that input has P(X = 0) >= 0, i.e.
+// (m - 1) p 2^(-h(p) / (1 - p)) <= 1 - p. Past that input 0 is useless, the others share
+// evenly and C = (1 - p) ld(m - 1) (input 0 then has D = -ld p below it).
+double vielZKapazitaet(std::size_t m, double p) {
+  const double k = static_cast<double>(m - 1);
+  const double g = std::exp2(-kanal::h2(p) / (1 - p));
+  if (k * p * g <= 1 - p) return std::log2(1 + k * g);
+  return (1 - p) * std::log2(k);
+}
+
+// Input 0 useless, the others 1/15 each.
+const std::vector<double> kOhneNull = [] {
+  std::vector<double> e(16, 1.0 / 15);
+  e[0] = 0;
+  return e;
+}();
+
+// Each row 1/4 on the diagonal and 3/32 on the next eight columns (cyclically): a
+// symmetric channel, C = ld 16 - H(row).
+kanal::Kanal kreis16() {
+  std::vector<std::vector<double>> z(16, std::vector<double>(16, 0.0));
+  for (std::size_t x = 0; x < 16; ++x) {
+    z[x][x] = 0.25;
+    for (std::size_t d = 1; d <= 8; ++d) z[x][(x + d) % 16] = 3.0 / 32;
+  }
+  return matrix(std::move(z));
+}
+
+const double kH01 = kanal::h2(0.1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanal, Beschleunigt,
+    ::testing::Values(
+        BekannteKapazitaet{"BSC 0.11", kanal::bsc(0.11), 1 - kH011, {0.5, 0.5}},
+        BekannteKapazitaet{"BEC 0.999999", kanal::bec(0.999999), 1 - 0.999999, {0.5, 0.5}},
+        BekannteKapazitaet{"Z 0.9999", kanal::z(0.9999), zKapazitaet(0.9999), {}},
+        BekannteKapazitaet{"Z 0.999999", kanal::z(0.999999), zKapazitaet(0.999999), {}},
+        BekannteKapazitaet{"symmetric 3-ary 0.3",
+                           kanal::symmetrisch(3, 0.3),
+                           *kanal::geschlossen(kanal::symmetrisch(3, 0.3)),
+                           {}},
+        BekannteKapazitaet{"symmetric 16-ary 0.9",
+                           kanal::symmetrisch(16, 0.9),
+                           *kanal::geschlossen(kanal::symmetrisch(16, 0.9)),
+                           {}},
+        BekannteKapazitaet{"3x3 Z 0.999999", vielZ(3, 0.999999), vielZKapazitaet(3, 0.999999), {}},
+        BekannteKapazitaet{"3x3 Z 0.5", vielZ(3, 0.5), vielZKapazitaet(3, 0.5), {}},
+        BekannteKapazitaet{"16x16 Z 0.05", vielZ(16, 0.05), vielZKapazitaet(16, 0.05), {}},
+        // Input 0 stops being used at p = 0.0836: just before and just after.
+        BekannteKapazitaet{"16x16 Z 0.08", vielZ(16, 0.08), vielZKapazitaet(16, 0.08), {}},
+        BekannteKapazitaet{"16x16 Z 0.085", vielZ(16, 0.085), vielZKapazitaet(16, 0.085),
+                           kOhneNull},
+        BekannteKapazitaet{"16x16 Z 0.1", vielZ(16, 0.1), vielZKapazitaet(16, 0.1), kOhneNull},
+        BekannteKapazitaet{"16x16 Z 0.9999", vielZ(16, 0.9999), vielZKapazitaet(16, 0.9999),
+                           kOhneNull},
+        BekannteKapazitaet{"16x16 circulant", kreis16(), 4 - 0.5 - 0.75 * std::log2(32.0 / 3), {}},
+        // BSC(0.1) and a third input that is almost the first: a mixture of the two
+        // others, so useless, but worth so nearly C that the iteration drops it slowly.
+        BekannteKapazitaet{"BSC 0.1 and an almost equal input",
+                           matrix({{0.9, 0.1}, {0.1, 0.9}, {0.89, 0.11}}),
+                           1 - kH01,
+                           {0.5, 0.5, 0}},
+        // Two equal rows: the optimum is not unique, and the equations are singular.
+        BekannteKapazitaet{"BSC 0.1 with its first input twice",
+                           matrix({{0.9, 0.1}, {0.1, 0.9}, {0.9, 0.1}}),
+                           1 - kH01,
+                           {}}),
+    test::NachName{});
+
 TEST(Kapazitaetskurve, RunsFromZeroToOneWithTheClosedForm) {
   const std::vector<kanal::Kurvenpunkt> k = kanal::kapazitaetskurve(kanal::bsc(0.2), 11);
   ASSERT_EQ(k.size(), 11u);
