@@ -5,13 +5,9 @@
 // the command and its input; the counters say how much memory per byte of the session
 // (the command's line plus the state it reads) the command needed.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <random>
@@ -21,48 +17,7 @@
 #include <vector>
 
 #include "skript/skript.h"
-
-namespace {
-
-std::atomic<std::size_t> gehalten{0};  // bytes allocated and not yet freed
-std::atomic<std::size_t> spitze{0};    // the most held since the last reset
-
-void* anfordern(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  const std::size_t jetzt = gehalten += malloc_usable_size(p);
-  std::size_t bisher = spitze.load(std::memory_order_relaxed);
-  while (jetzt > bisher && !spitze.compare_exchange_weak(bisher, jetzt)) {
-  }
-  return p;
-}
-
-void freigeben(void* p) noexcept {
-  if (p == nullptr) return;
-  gehalten -= malloc_usable_size(p);
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return anfordern(n);
-}
-void* operator new[](std::size_t n) {
-  return anfordern(n);
-}
-void operator delete(void* p) noexcept {
-  freigeben(p);
-}
-void operator delete[](void* p) noexcept {
-  freigeben(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  freigeben(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  freigeben(p);
-}
+#include "speicher.h"
 
 namespace el {
 namespace {
@@ -88,14 +43,13 @@ class Messpuffer : public std::streambuf {
         [[fallthrough]];
       case 1:
         phase_ = 2;
-        basis_ = gehalten.load();
-        spitze = basis_;
+        basis_ = bench::spitzeZuruecksetzen();
         state_.ResumeTiming();
         setg(befehl_.data(), befehl_.data(), befehl_.data() + befehl_.size());
         return traits_type::to_int_type(befehl_[0]);
       case 2:
         state_.PauseTiming();
-        speicher = spitze.load() - basis_;
+        speicher = bench::spitzeUeber(basis_);
         return traits_type::eof();
       default:
         return traits_type::eof();

@@ -5,60 +5,14 @@
 // peak of the memory allocated during one run of the session.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <stdexcept>
 
 #include "erweiterung/kennlinie.h"
 #include "skript/skript.h"
+#include "speicher.h"
 #include "support/fenster.h"
 #include "vontext/eingabezeilen.h"
-
-// Every allocation of this program is counted: the bytes in use and their peak. Each block
-// carries its size in front of it.
-namespace {
-std::atomic<std::size_t> gInGebrauch{0};
-std::atomic<std::size_t> gSpitze{0};
-constexpr std::size_t kKopf = alignof(std::max_align_t);
-
-void* holen(std::size_t n) {
-  void* p = std::malloc(n + kKopf);
-  if (!p) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = n;
-  const std::size_t jetzt = gInGebrauch += n;
-  std::size_t spitze = gSpitze.load();
-  while (jetzt > spitze && !gSpitze.compare_exchange_weak(spitze, jetzt)) {
-  }
-  return static_cast<char*>(p) + kKopf;
-}
-void freigeben(void* p) noexcept {
-  if (!p) return;
-  void* block = static_cast<char*>(p) - kKopf;
-  gInGebrauch -= *static_cast<std::size_t*>(block);
-  std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return holen(n);
-}
-void* operator new[](std::size_t n) {
-  return holen(n);
-}
-void operator delete(void* p) noexcept {
-  freigeben(p);
-}
-void operator delete[](void* p) noexcept {
-  freigeben(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  freigeben(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  freigeben(p);
-}
 
 namespace el {
 namespace {
@@ -87,10 +41,9 @@ void LangeSymbole(benchmark::State& state, const char* befehl) {
   for (auto _ : state) {
     std::istringstream in(sitzung);
     std::ostringstream aus, meldungen;
-    const std::size_t basis = gInGebrauch.load();
-    gSpitze = basis;
+    const std::size_t basis = bench::spitzeZuruecksetzen();
     benchmark::DoNotOptimize(skriptAusfuehren(in, aus, meldungen));
-    spitze = std::max(spitze, gSpitze.load() - basis);
+    spitze = std::max(spitze, bench::spitzeUeber(basis));
   }
   state.counters["spitze_mb"] = static_cast<double>(spitze) / 1e6;
 }

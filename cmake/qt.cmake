@@ -7,7 +7,7 @@ endif()
 
 # The adapter: the View over Qt widgets, the main window and the picture window (charts
 # and code tree drawn from the state). No logic lives here.
-el_folder(qt PUBLIC view window grafik vontext nachricht erweiterung lektion Qt6::Widgets Qt6::Charts
+el_folder(qt PUBLIC view window grafik lektion Qt6::Widgets Qt6::Charts
           PRIVATE skript Qt6::Svg Qt6::PrintSupport)
 set_target_properties(el_qt PROPERTIES AUTOMOC ON)
 # The program's version and names, for the window program's set-up and "Über".

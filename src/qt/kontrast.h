@@ -11,6 +11,10 @@ namespace el::qt {
 // The least contrast of normal text against its background (WCAG 2, level AA).
 inline constexpr double kMindestKontrast = 4.5;
 
+// The least contrast of the lines and marks of a chart against its background (WCAG 2,
+// non-text contrast).
+inline constexpr double kMindestKontrastGrafik = 3.0;
+
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double relativeLuminanz(const QColor& c);
 

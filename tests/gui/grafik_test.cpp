@@ -45,6 +45,7 @@
 #include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
+#include "qt/kontrast.h"
 #include "qt/nachricht_seite.h"
 #include "qt/verteilung_seite.h"
 
@@ -77,18 +78,6 @@ std::string gleichverteilt(int n, const char* p) {
   std::string t;
   for (int i = 0; i < n; ++i) t += "S" + std::to_string(i) + "\t" + p + "\r\n";
   return t;
-}
-
-// The WCAG contrast ratio of two colours.
-double kontrast(const QColor& a, const QColor& b) {
-  const auto leucht = [](const QColor& c) {
-    const auto kanal = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
-  };
-  const double la = leucht(a), lb = leucht(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 const std::string kAbc = "A\t0.5\r\nB\t0.3\r\nC\t0.2\r\n";
@@ -767,7 +756,8 @@ class GrafikTest : public QObject {
       auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i);
       if (!t) continue;
       ++texte;
-      QVERIFY2(kontrast(t->brush().color(), grund) >= 4.5, qPrintable(t->text()));
+      QVERIFY2(qt::kontrast(t->brush().color(), grund) >= qt::kMindestKontrast,
+               qPrintable(t->text()));
     }
     QVERIFY(texte > 0);
   }
@@ -806,13 +796,14 @@ class GrafikTest : public QObject {
     QCOMPARE(c->backgroundBrush().color(), grund);
     QCOMPARE(c->series().size(), 3);  // the sparse area, F_N, H_N / N
     for (QAbstractAxis* a : c->axes()) {
-      QVERIFY(kontrast(a->labelsColor(), grund) >= 4.5);
-      QVERIFY(kontrast(a->titleBrush().color(), grund) >= 4.5);
+      QVERIFY(qt::kontrast(a->labelsColor(), grund) >= qt::kMindestKontrast);
+      QVERIFY(qt::kontrast(a->titleBrush().color(), grund) >= qt::kMindestKontrast);
     }
-    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= 4.5);
+    QVERIFY(qt::kontrast(c->legend()->labelColor(), grund) >= qt::kMindestKontrast);
     for (QAbstractSeries* r : c->series()) {
       if (auto* l = qobject_cast<QLineSeries*>(r)) {
-        QVERIFY2(kontrast(l->pen().color(), grund) >= 3, qPrintable(l->name()));
+        QVERIFY2(qt::kontrast(l->pen().color(), grund) >= qt::kMindestKontrastGrafik,
+                 qPrintable(l->name()));
       }
     }
     const QString vorher = s.naeherung()->toPlainText();
