@@ -3,7 +3,8 @@
 // the text cut in two at every offset, and fed one byte a piece, counts exactly as in one
 // piece (the cut may fall inside a UTF-8 sequence or between CR and LF); the table is in
 // its order (count descending, then byte order) with distinct symbols and the counts
-// adding up to the total; the fold into "Rest" keeps at most 256 rows and the total.
+// adding up to the total; the fold into "Rest" keeps at most 256 rows and the total; a
+// finished text leaves nothing behind for the next one (the cuts share one count).
 // scripts/fuzz.sh keeps inputs of this target short: every input is counted once per
 // offset.
 #include <cstddef>
@@ -28,6 +29,16 @@ using namespace el::vontext;
 
 bool gleich(const Haeufigkeiten& a, const Haeufigkeiten& b) {
   return a.summe == b.summe && a.liste == b.liste;
+}
+
+// a holds k times the counts of b, symbol by symbol in the same order.
+bool vielfaches(const Haeufigkeiten& a, const Haeufigkeiten& b, std::uint64_t k) {
+  if (a.summe != k * b.summe || a.liste.size() != b.liste.size()) return false;
+  for (std::size_t i = 0; i < a.liste.size(); ++i) {
+    if (a.liste[i].symbol != b.liste[i].symbol || a.liste[i].anzahl != k * b.liste[i].anzahl)
+      return false;
+  }
+  return true;
 }
 
 void ordnungPruefen(const Haeufigkeiten& h, const char* was) {
@@ -65,12 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ganz.liste.size() <= kHoechstens && !gleich(gefaltet, ganz))
     verletzt("the fold changed a table of at most 256 symbols");
 
+  // One count for all cuts (its ICU iterators and buffers made once): each finished text
+  // adds to the counts, so after the text cut at s it holds s + 1 times the whole's.
+  Zaehlung geschnitten(einheit, optionen);
   for (std::size_t schnitt = 0; schnitt <= text.size(); ++schnitt) {
-    Zaehlung z(einheit, optionen);
-    z.einlesen(text.substr(0, schnitt));
-    z.einlesen(text.substr(schnitt));
-    z.abschliessen();
-    if (!gleich(z.ergebnis(), ganz)) verletzt("cut at " + std::to_string(schnitt) + " differs");
+    geschnitten.einlesen(text.substr(0, schnitt));
+    geschnitten.einlesen(text.substr(schnitt));
+    geschnitten.abschliessen();
+    if (!vielfaches(geschnitten.ergebnis(), ganz, schnitt + 1))
+      verletzt("cut at " + std::to_string(schnitt) + " differs");
   }
   Zaehlung z(einheit, optionen);
   for (std::size_t i = 0; i < text.size(); ++i) z.einlesen(text.substr(i, 1));

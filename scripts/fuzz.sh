@@ -5,8 +5,9 @@
 # Inputs may grow to 16 KiB without libFuzzer's length control, so whole sessions with
 # full 256-symbol tables (5 to 6 KB) are reached and mutated. Any crash, sanitizer report,
 # property violation, timeout or out-of-memory fails the run; the input that caused it is
-# kept under build-fuzz/artifacts/<target>/. The last line of each run shows executions
-# (#N), coverage (cov) and features (ft).
+# kept under build-fuzz/artifacts/<target>/. After each run it prints the executions, their
+# rate, and the coverage per source folder: of the functions and edges of src/<folder>
+# linked into that target, how many the run reached (libFuzzer's -print_coverage).
 #   usage: scripts/fuzz.sh [SECONDS [TARGET...]]   SECONDS for each target (default 60);
 #                                                  TARGET: skript, annahme, zaehlung, leser
 #          scripts/fuzz.sh --ci                    the CI budget: the seconds of each target
@@ -46,6 +47,29 @@ cmake --build "$build" -j 2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Sums libFuzzer's coverage listing (one COVERED_FUNC or UNCOVERED_FUNC line per function,
+# with "edges: reached/all" and its source file) by folder: src/<folder>, or fuzz for the
+# targets' own code. Library and test-support code is left out.
+abdeckung() {
+  awk '
+    /^(UN)?COVERED_FUNC: / {
+      ordner = ""
+      if (match($0, /\/src\/[a-z_]+\//)) ordner = substr($0, RSTART + 1, RLENGTH - 2)
+      else if ($0 ~ /\/fuzz\/[a-z_]+\.cpp:/) ordner = "fuzz"
+      if (ordner == "") next
+      split($5, k, "/")
+      fn[ordner]++; kn[ordner] += k[2]; ke[ordner] += k[1]
+      if (k[1] > 0) fe[ordner]++
+    }
+    END {
+      printf "   %-18s %-18s %s\n", "coverage", "functions", "edges"
+      for (o in fn) {
+        printf "   %-18s %6d/%-6d %3d%% %6d/%-6d %3d%%\n", o, fe[o], fn[o], 100 * fe[o] / fn[o],
+               ke[o], kn[o], kn[o] ? 100 * ke[o] / kn[o] : 0 | "sort"
+      }
+    }' "$1"
+}
+
 status=0
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -74,13 +98,15 @@ for target in "${targets[@]}"; do
   fi
 
   echo "== $target: fuzzing for $seconds s"
-  if ! "$exe" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "$exe" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 -print_coverage=1 \
       "$work" "fuzz/corpus/$target" 2>"$build/$target.log"; then
     tail -n 60 "$build/$target.log" >&2
     echo "FAILED: $target (reproducer in $artifacts/)" >&2
     status=1
   else
-    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build/$target.log" || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+.*DONE' \
+      "$build/$target.log" || true
+    abdeckung "$build/$target.log"
   fi
 done
 exit $status

@@ -14,7 +14,19 @@
 namespace el::gedaechtnis {
 namespace {
 
+#if EL_FUZZ
+// The fuzz build caps the work per input: the fastest presets and small pieces (which
+// also run the piece loops more often).
+constexpr std::size_t kStueck = 1 << 12;
+constexpr int kZlibStufe = 1;
+constexpr std::uint32_t kXzStufe = 0;
+constexpr int kZstdStufe = 1;
+#else
 constexpr std::size_t kStueck = 1 << 20;
+constexpr int kZlibStufe = 9;
+constexpr std::uint32_t kXzStufe = 9;
+constexpr int kZstdStufe = 19;
+#endif
 
 // One compressor's run: whom it listens to for a stop, where it reports the bytes it has
 // fed, and where its output goes (or only its size is counted).
@@ -41,7 +53,7 @@ struct Lauf {
 // Libraries fail while compressing only when they run out of memory: that is thrown.
 bool zlibKomprimieren(std::string_view d, Lauf& l) {
   z_stream s{};
-  if (deflateInit(&s, 9) != Z_OK) throw std::bad_alloc();
+  if (deflateInit(&s, kZlibStufe) != Z_OK) throw std::bad_alloc();
   std::string puffer(kStueck, '\0');
   bool ok = true, voll = false;
   std::size_t pos = 0;
@@ -101,7 +113,16 @@ lzma_ret lzmaLauf(lzma_stream& s, std::string_view d, Lauf& l) {
 
 bool xzKomprimieren(std::string_view d, Lauf& l) {
   lzma_stream s = LZMA_STREAM_INIT;
-  if (lzma_easy_encoder(&s, 9, LZMA_CHECK_CRC64) != LZMA_OK) throw std::bad_alloc();
+#if EL_FUZZ
+  // Even preset 0 sets up megabytes of match finder; the fuzz build takes the smallest.
+  lzma_options_lzma o;
+  lzma_lzma_preset(&o, kXzStufe);
+  o.dict_size = LZMA_DICT_SIZE_MIN;
+  const lzma_filter filter[] = {{LZMA_FILTER_LZMA2, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
+  if (lzma_stream_encoder(&s, filter, LZMA_CHECK_CRC64) != LZMA_OK) throw std::bad_alloc();
+#else
+  if (lzma_easy_encoder(&s, kXzStufe, LZMA_CHECK_CRC64) != LZMA_OK) throw std::bad_alloc();
+#endif
   const lzma_ret r = lzmaLauf(s, d, l);
   lzma_end(&s);
   if (r == LZMA_MEM_ERROR) throw std::bad_alloc();
@@ -123,7 +144,7 @@ std::optional<std::string> xzEntpacken(std::string_view d) {
 bool zstdKomprimieren(std::string_view d, Lauf& l) {
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> c(ZSTD_createCCtx(), ZSTD_freeCCtx);
   if (!c) throw std::bad_alloc();
-  ZSTD_CCtx_setParameter(c.get(), ZSTD_c_compressionLevel, 19);
+  ZSTD_CCtx_setParameter(c.get(), ZSTD_c_compressionLevel, kZstdStufe);
   ZSTD_CCtx_setParameter(c.get(), ZSTD_c_checksumFlag, 1);
   ZSTD_CCtx_setPledgedSrcSize(c.get(), d.size());
   std::string puffer(ZSTD_CStreamOutSize(), '\0');

@@ -55,7 +55,12 @@ class Symboltabelle {
     std::uint32_t block;
     std::uint32_t versatz;  // where its length (LEB128) and then its text start
   };
+#if EL_FUZZ
+  // The fuzz build fills and opens blocks after a few symbols, not once per megabyte.
+  static constexpr std::size_t kBlock = std::size_t{1} << 12;
+#else
   static constexpr std::size_t kBlock = std::size_t{1} << 20;
+#endif
 
   std::string_view text(const Eintrag& e) const;
   // The slot that holds text, or the empty slot where it belongs.
