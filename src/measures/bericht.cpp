@@ -81,15 +81,19 @@ Bericht berichtErstellen(const Sitzung& s) {
     const float term = s.Wahrsch[r][1];
     // A masked value with no digit at the mask's places (the term and salience of a
     // probability 1, a p below 0.00000005, a term never computed) reads " 0".
-    t.append(s.Zeichen[r][0]).append(kTab).append(maskForm(p, 7));
-    t.append(kTab).append(maskForm(term, 8));
+    t.append(s.Zeichen[r][0]).append(kTab);
+    maskFormAnhaengen(t, p, 7);
+    t.append(kTab);
+    maskFormAnhaengen(t, term, 8);
     switch (modus) {
       case 2: {
         const float qp = q(p, s.AbweichWert);
         // A listed row with p = 0 (before the first acceptance, or after Verteilung
         // rewrote the table) has no logarithm: its term b counts as 0.
         const float bw = bongardWeissTerm(p, qp);
-        t.append(kTab).append(maskForm(qp, 8)).append(kTab).append(zelle(bw));
+        t.append(kTab);
+        maskFormAnhaengen(t, qp, 8);
+        t.append(kTab).append(zelle(bw));
         b.bwSumme = b.bwSumme + bw;
         summeQ = summeQ + qp;
         break;
@@ -109,7 +113,8 @@ Bericht berichtErstellen(const Sitzung& s) {
         break;
       default: {
         // The salience: the term relative to the largest possible one, H(1/e).
-        t.append(kTab).append(maskForm(salienz(term), 8));
+        t.append(kTab);
+        maskFormAnhaengen(t, salienz(term), 8);
         break;
       }
     }

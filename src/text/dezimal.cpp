@@ -1,6 +1,8 @@
 #include "text/dezimal.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 namespace el {
@@ -24,35 +26,58 @@ Dezimal dezimalZiffern(double betrag, int stellen) {
 }
 
 void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen) {
-  const std::string& z = d.ziffern;
-  const int n = static_cast<int>(z.size());
+  dezimalTextAnhaengen(text, d.ziffern, d.exponent, stellen);
+}
 
-  if (d.exponent < -4 || d.exponent >= stellen) {
+// Each form is measured first and written in place: the reports append thousands of
+// these, and one resize costs less than a string operation per piece.
+void dezimalTextAnhaengen(std::string& text, std::string_view z, int exponent, int stellen) {
+  const std::size_t n = z.size();
+  const std::size_t alt = text.size();
+
+  if (exponent < -4 || exponent >= stellen) {
     // Exponent form: mantissa without trailing zeros, "E", sign, at least two digits.
-    text.push_back(z[0]);
-    if (n > 1) text.append(".").append(z, 1);
-    text.append(d.exponent < 0 ? "E-" : "E+");
-    const int betragExp = d.exponent < 0 ? -d.exponent : d.exponent;
-    if (betragExp < 10) text.push_back('0');
-    char puffer[8];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, betragExp).ptr;
-    text.append(puffer, ende);
+    const int betragExp = exponent < 0 ? -exponent : exponent;
+    char e[8];
+    char* eEnde = std::to_chars(e, e + sizeof e, betragExp).ptr;
+    const std::size_t eLaenge = static_cast<std::size_t>(eEnde - e);
+    const std::size_t eStellen = eLaenge < 2 ? 2 : eLaenge;
+    text.resize(alt + n + (n > 1 ? 1 : 0) + 2 + eStellen);
+    char* p = text.data() + alt;
+    *p++ = z[0];
+    if (n > 1) {
+      *p++ = '.';
+      p = std::copy(z.begin() + 1, z.end(), p);
+    }
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    if (eLaenge < 2) *p++ = '0';
+    std::copy(e, eEnde, p);
     return;
   }
-  if (d.exponent < 0) {
+  if (exponent < 0) {
     // Below 1: no digit before the separator.
-    text.push_back('.');
-    text.append(static_cast<std::size_t>(-d.exponent - 1), '0').append(z);
+    const auto nullen = static_cast<std::size_t>(-exponent - 1);
+    text.resize(alt + 1 + nullen + n);
+    char* p = text.data() + alt;
+    *p++ = '.';
+    p = std::fill_n(p, nullen, '0');
+    std::copy(z.begin(), z.end(), p);
     return;
   }
-  const int ganzStellen = d.exponent + 1;
+  const auto ganzStellen = static_cast<std::size_t>(exponent + 1);
   if (n <= ganzStellen) {
     // Whole value: no separator.
-    text.append(z).append(static_cast<std::size_t>(ganzStellen - n), '0');
+    text.resize(alt + ganzStellen);
+    std::fill(std::copy(z.begin(), z.end(), text.data() + alt), text.data() + alt + ganzStellen,
+              '0');
     return;
   }
-  text.append(z, 0, static_cast<std::size_t>(ganzStellen)).push_back('.');
-  text.append(z, static_cast<std::size_t>(ganzStellen));
+  text.resize(alt + n + 1);
+  char* p =
+      std::copy(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), text.data() + alt);
+  *p++ = '.';
+  std::copy(z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), z.end(), p);
 }
 
 std::string dezimalText(const Dezimal& d, int stellen) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace el {
 
@@ -22,5 +23,7 @@ Dezimal dezimalZiffern(double betrag, int stellen);
 std::string dezimalText(const Dezimal& d, int stellen);
 // The same, appended to `text`.
 void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen);
+// The same from the digits and exponent as they are (no leading or trailing zeros).
+void dezimalTextAnhaengen(std::string& text, std::string_view ziffern, int exponent, int stellen);
 
 }  // namespace el

@@ -42,6 +42,10 @@ std::string strForm(T) = delete;
 std::string maskForm(float x, int places);
 template <class T>
 std::string maskForm(T, int) = delete;
+// The same, appended to `text` (the reports write thousands of these).
+void maskFormAnhaengen(std::string& text, float x, int places);
+template <class T>
+void maskFormAnhaengen(std::string&, T, int) = delete;
 
 // Val: skips leading blanks and TABs, then reads the longest leading decimal number:
 // an optional sign, digits with an optional "." (at least one digit in all), then an

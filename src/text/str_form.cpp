@@ -2,9 +2,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "text/dezimal.h"
 #include "text/konvertierung.h"
+#include "text/sieben_stellen.h"
 
 namespace el {
 
@@ -22,7 +25,20 @@ std::string strFormGleitend(T x, int stellen) {
   if (x == 0) return " 0";
 
   std::string text(1, std::signbit(x) ? '-' : ' ');
-  dezimalTextAnhaengen(text, dezimalZiffern(std::fabs(x), stellen), stellen);
+  if constexpr (std::is_same_v<T, float>) {
+    // Singles are written by the thousand in the reports: their seven digits come the
+    // quick way.
+    const SiebenStellen s = siebenStellen(std::fabs(x));
+    char z[7];
+    for (std::uint32_t rest = s.ziffern, i = 7; i-- > 0; rest /= 10) {
+      z[i] = static_cast<char>('0' + rest % 10);
+    }
+    std::size_t n = 7;
+    while (n > 1 && z[n - 1] == '0') --n;
+    dezimalTextAnhaengen(text, std::string_view(z, n), s.exponent, stellen);
+  } else {
+    dezimalTextAnhaengen(text, dezimalZiffern(std::fabs(x), stellen), stellen);
+  }
   return text;
 }
 
