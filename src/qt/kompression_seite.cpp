@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -17,70 +18,11 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "qt/intervallbild.h"
 #include "qt/qstring.h"
 #include "qt/tabellenbreite.h"
 
 namespace el::qt {
-
-// The arithmetic coder's steps as nested bars: each row spans the interval before the
-// step, and its shaded part is the interval after it, with the exact bounds and the
-// digits certain from then on.
-class Intervallbild final : public QWidget {
- public:
-  explicit Intervallbild(QWidget* parent) : QWidget(parent) {}
-  void setzen(std::vector<grafik::Intervallbalken> b) {
-    balken_ = std::move(b);
-    setMinimumHeight(zeilenHoehe() * static_cast<int>(balken_.size()) + 8);
-    update();
-  }
-  QSize sizeHint() const override {
-    return {420, zeilenHoehe() * static_cast<int>(balken_.size()) + 8};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPalette& pal = palette();
-    const QFontMetrics fm = fontMetrics();
-    const int links = fm.horizontalAdvance(QStringLiteral("30. MMMM")) + 6;
-    const int breite = std::max(40, width() - links - 6);
-    int y = 4;
-    for (std::size_t i = 0; i < balken_.size(); ++i) {
-      const grafik::Intervallbalken& b = balken_[i];
-      const int h = fm.height() + 2;
-      p.setPen(pal.color(QPalette::Text));
-      p.drawText(QRect(0, y, links - 6, h), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::number(i + 1) + QStringLiteral(". ") + qs(b.symbol));
-      // The interval before the step is the row's whole width.
-      const QRect ganz(links, y, breite, h);
-      p.setPen(pal.color(QPalette::Mid));
-      p.setBrush(pal.color(QPalette::Base));
-      p.drawRect(ganz);
-      const int xa = links + static_cast<int>(b.von * breite);
-      const int xe = std::max(xa + 2, links + static_cast<int>(b.bis * breite));
-      const QColor farbe = pal.color(QPalette::Highlight);
-      p.setBrush(farbe);
-      p.setPen(Qt::NoPen);
-      p.drawRect(QRect(xa, y + 1, xe - xa, h - 1));
-      // Bounds and certain digits under the bar.
-      p.setPen(pal.color(QPalette::Text));
-      const QString text =
-          QStringLiteral("[%1, %2)   sicher: 0.%3")
-              .arg(qs(kuerzen(b.untenText)), qs(kuerzen(b.obenText)), qs(kuerzen(b.sicher)));
-      p.drawText(QRect(links, y + h, breite, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-      y += zeilenHoehe();
-    }
-  }
-
- private:
-  int zeilenHoehe() const { return 2 * fontMetrics().height() + 8; }
-  static std::string kuerzen(const std::string& z) {
-    constexpr std::size_t kHoechstens = 40;
-    return z.size() <= kHoechstens ? z : z.substr(0, kHoechstens) + "…";
-  }
-  std::vector<grafik::Intervallbalken> balken_;
-};
 
 namespace {
 
@@ -127,13 +69,23 @@ KompressionSeite::KompressionSeite(QWidget* parent) : QWidget(parent) {
   satz_ = new QLabel(this);
   satz_->setWordWrap(true);
   satz_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ansicht_ = new QChartView(new QChart, this);
+  // The chart with its legend below it as a wrapping label: the chart's own legend keeps
+  // to one line and cuts its entries short when the chart is narrow.
+  diagramm_ = new QWidget(this);
+  ansicht_ = new QChartView(new QChart, diagramm_);
   ansicht_->setRenderHint(QPainter::Antialiasing);
   ansicht_->setMinimumSize(300, 200);
+  legende_ = new QLabel(diagramm_);
+  legende_->setWordWrap(true);
+  legende_->setAlignment(Qt::AlignHCenter);
+  auto* dl = new QVBoxLayout(diagramm_);
+  dl->setContentsMargins(0, 0, 0, 0);
+  dl->addWidget(ansicht_, 1);
+  dl->addWidget(legende_);
   auto* links = new QVBoxLayout;
-  links->addWidget(tabelle_, 2);
+  links->addWidget(tabelle_);
   links->addWidget(satz_);
-  links->addWidget(ansicht_, 3);
+  links->addWidget(diagramm_, 1);
 
   schritte_ = new QTabWidget(this);
   auto* arith = new QWidget(schritte_);
@@ -141,15 +93,21 @@ KompressionSeite::KompressionSeite(QWidget* parent) : QWidget(parent) {
   auto* rollen = new QScrollArea(arith);
   rollen->setWidget(intervalle_);
   rollen->setWidgetResizable(true);
-  bruch_ = new QLabel(arith);
-  bruch_->setWordWrap(true);
-  bruch_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The fraction is one long run of digits: a read-only text that breaks it anywhere.
+  bruch_ = new QPlainTextEdit(arith);
+  bruch_->setReadOnly(true);
+  bruch_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  bruch_->setFixedHeight(5 * bruch_->fontMetrics().lineSpacing() +
+                         2 * static_cast<int>(bruch_->document()->documentMargin()) +
+                         2 * bruch_->frameWidth());
   auto* al = new QVBoxLayout(arith);
   al->addWidget(rollen, 1);
   al->addWidget(bruch_);
   schritte_->addTab(arith, QStringLiteral("Arithmetisch"));
   lz78_ = new QTextBrowser(schritte_);
   lzw_ = new QTextBrowser(schritte_);
+  for (QTextBrowser* b : {lz78_, lzw_})
+    b->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   schritte_->addTab(lz78_, QStringLiteral("LZ78"));
   schritte_->addTab(lzw_, QStringLiteral("LZW"));
 
@@ -176,11 +134,11 @@ QChart* KompressionSeite::chart() const {
 }
 
 QImage KompressionSeite::bild() const {
-  QImage b(ansicht_->size() * 2, QImage::Format_ARGB32_Premultiplied);
+  QImage b(diagramm_->size() * 2, QImage::Format_ARGB32_Premultiplied);
   b.setDevicePixelRatio(2);
   b.fill(Qt::transparent);
   QPainter p(&b);
-  ansicht_->render(&p);
+  diagramm_->render(&p);
   return b;
 }
 
@@ -205,6 +163,11 @@ bool KompressionSeite::zeichnen(const grafik::Kompressionsseite& s) {
       tabelle_->setItem(static_cast<int>(z), static_cast<int>(c), zelle);
     }
   }
+  ganzBreit(tabelle_);
+  // Every row shows, with no room below them: the chart takes the rest.
+  int hoehe = tabelle_->horizontalHeader()->sizeHint().height() + 2 * tabelle_->frameWidth();
+  for (int z = 0; z < tabelle_->rowCount(); ++z) hoehe += tabelle_->rowHeight(z);
+  tabelle_->setFixedHeight(hoehe);
   satz_->setText(qs(s.satz));
   intervalle_->setzen(s.intervalle);
   QString bruch = QStringLiteral("Kürzester Binärbruch im Intervall der ganzen Nachricht: ") +
@@ -214,7 +177,7 @@ bool KompressionSeite::zeichnen(const grafik::Kompressionsseite& s) {
              qs(s.arithmetischZurueck.size() > 400 ? s.arithmetischZurueck.substr(0, 400) + "…"
                                                    : s.arithmetischZurueck);
   }
-  bruch_->setText(s.aktiv ? bruch : QString());
+  bruch_->setPlainText(s.aktiv ? bruch : QString());
   lz78_->setHtml(s.aktiv ? phrasenHtml(s.lz78, s.gekuerzt, s.lz78Zurueck,
                                        QStringLiteral("Paar (Phrase, Zeichen)"))
                          : QString());
@@ -232,8 +195,16 @@ void KompressionSeite::chartZeichnen(const grafik::Kompressionsseite& s) {
   delete alt;
   const QPalette& pal = palette();
   c->setBackgroundBrush(pal.color(QPalette::Base));
-  c->legend()->setLabelColor(pal.color(QPalette::Text));
+  c->legend()->setVisible(false);
+  legende_->clear();
   if (s.praefixe.empty()) return;
+  QStringList legende;
+  const auto eintrag = [&](const QColor& farbe, const QString& strich, const std::string& name) {
+    // Non-breaking spaces keep each entry on one line; lines break between entries.
+    legende << QStringLiteral("<b style=\"color:%1\">%2</b>&nbsp;%3")
+                   .arg(farbe.name(), strich,
+                        qs(name).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+  };
   // The prefixes grow geometrically: a logarithmic length axis spaces them evenly.
   auto* x = new QLogValueAxis;
   x->setBase(10);
@@ -266,6 +237,7 @@ void KompressionSeite::chartZeichnen(const grafik::Kompressionsseite& s) {
     r->setPen(QPen(farben[k % 4], 2));
     r->setPointsVisible(true);
     anhaengen(r);
+    eintrag(farben[k % 4], QStringLiteral("━━"), s.kurven[k].name);
   }
   const auto linie = [&](double wert, const std::string& name, Qt::PenStyle stil) {
     auto* r = new QLineSeries;
@@ -274,9 +246,12 @@ void KompressionSeite::chartZeichnen(const grafik::Kompressionsseite& s) {
     r->append(s.x.bis, wert);
     r->setPen(QPen(pal.color(QPalette::Text), 1.5, stil));
     anhaengen(r);
+    eintrag(pal.color(QPalette::Text),
+            stil == Qt::DashLine ? QStringLiteral("– –") : QStringLiteral("·····"), name);
   };
   linie(s.entropie, s.hName, Qt::DashLine);
   if (s.bestesF) linie(*s.bestesF, s.fName, Qt::DotLine);
+  legende_->setText(legende.join(QStringLiteral(" &nbsp; ")));
 }
 
 }  // namespace el::qt

@@ -14,6 +14,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -36,6 +37,9 @@ class KompressionSeite final : public QWidget {
   QChart* chart() const;
   QTableWidget* tabelle() const { return tabelle_; }
   QPushButton* abbrechenKnopf() const { return abbrechenKnopf_; }
+  // The steps of each coder, a tab each.
+  QTabWidget* schritte() const { return schritte_; }
+  Intervallbild* intervalle() const { return intervalle_; }
   // "Abbrechen" of the page's computation.
   void beiAbbrechen(std::function<void()> f) { abbrechen_ = std::move(f); }
   const grafik::Kompressionsseite& stand() const { return stand_; }
@@ -51,10 +55,12 @@ class KompressionSeite final : public QWidget {
   std::function<void()> abbrechen_;
   QTableWidget* tabelle_ = nullptr;
   QLabel* satz_ = nullptr;
+  QWidget* diagramm_ = nullptr;  // the chart and its legend
   QChartView* ansicht_ = nullptr;
+  QLabel* legende_ = nullptr;
   QTabWidget* schritte_ = nullptr;
   Intervallbild* intervalle_ = nullptr;
-  QLabel* bruch_ = nullptr;
+  QPlainTextEdit* bruch_ = nullptr;
   QTextBrowser* lz78_ = nullptr;
   QTextBrowser* lzw_ = nullptr;
 };

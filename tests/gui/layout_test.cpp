@@ -3,7 +3,8 @@
 // widget (unless elided with a tooltip that holds it), no two visible sibling widgets
 // overlapping, every control inside the available screen or reachable by scrolling, and
 // tree and chart labels at no less than the application font's size where the page shows
-// them. A row is page / state / screen / palette; a failing row leaves a screenshot in
+// them, and what widgets paint themselves (chart legends, interval bars) whole. A row is
+// page / state / screen / palette; a failing row leaves a screenshot in
 // layout-fehler/ (or $EL_LAYOUT_FEHLER) and names it.
 //
 // The screen and its scale factor are the process's own (the offscreen platform's
@@ -18,10 +19,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -52,7 +55,9 @@
 #include "qt/gedaechtnis_seite.h"
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
+#include "qt/intervallbild.h"
 #include "qt/kanal_seite.h"
+#include "qt/kompression_seite.h"
 #include "qt/nachricht_seite.h"
 
 namespace el::test {
@@ -123,6 +128,32 @@ bool gedaechtnisNach(Lektion& l) {
   d.close();
   if (!seite(l, static_cast<int>(grafik::Seite::Gedaechtnis))) return false;
   return warten([&] { return !l.g().gedaechtnis()->stand().rechnet && !l.g().rechnet(); });
+}
+
+// The page "Kompression" on `nachricht` (typed on the page "Nachricht"), with the tab of
+// the steps `tab` in front, once its figures are in.
+bool kompression(Lektion& l, const QString& nachricht, int tab) {
+  if (!seite(l, static_cast<int>(grafik::Seite::Nachricht))) return false;
+  qt::NachrichtSeite& n = *l.g().nachricht();
+  if (n.eingabe()->toPlainText() != nachricht) n.eingabe()->setPlainText(nachricht);
+  if (!warten([&] { return !n.arbeitet(); })) return false;
+  if (!seite(l, static_cast<int>(grafik::Seite::Kompression))) return false;
+  qt::KompressionSeite& k = *l.g().kompression();
+  if (!warten([&] { return !l.g().rechnet() && k.stand().berechnet && !k.stand().rechnet; }))
+    return false;
+  k.schritte()->setCurrentIndex(tab);
+  return k.stand().aktiv && k.schritte()->currentIndex() == tab;
+}
+
+// Each tab of the steps of the page "Kompression" as a row, on a message long enough to
+// fill them.
+void kompressionsZeilen(std::vector<Schritt>& s, const QString& liste, const QString& nachricht) {
+  const QStringList tabs{QStringLiteral("Arithmetisch"), QStringLiteral("LZ78"),
+                         QStringLiteral("LZW")};
+  for (int t = 0; t < tabs.size(); ++t) {
+    s.push_back({"Kompression", liste + QStringLiteral(", ") + tabs[t],
+                 [nachricht, t](Lektion& l) { return kompression(l, nachricht, t); }});
+  }
 }
 
 // The lesson: every page in every state, in the order a student could take.
@@ -256,6 +287,19 @@ const std::vector<Schritt>& lektion() {
                    l.g().codebaum()->knopfEinpassen()->click();
                    return true;
                  }});
+    {
+      // Symbols with long names, and more of them than the steps show.
+      QString nachricht;
+      for (int i = 0; i < 40; ++i) nachricht += QStringLiteral("Zeichen %1").arg(i * 37 % 256);
+      kompressionsZeilen(s, QStringLiteral("256 Zeichen"), nachricht);
+    }
+    s.push_back({"Hauptfenster", "8 Zeichen wieder",
+                 [](Lektion& l) { return annehmen(l, kAcht) && l.f.klick(Ctl::Huffmann); }});
+    kompressionsZeilen(
+        s, QStringLiteral("8 Zeichen"),
+        QStringLiteral("Anfang Buchstabe C D Ende F G H, Anfang Anfang Buchstabe Ende C C D H "
+                       "Anfang Buchstabe C D Ende F G H, Anfang Anfang Buchstabe Ende C C D H "
+                       "Anfang Buchstabe C D Ende F G H, Anfang Anfang Buchstabe Ende C C D H"));
     return s;
   }();
   return schritte;
@@ -459,6 +503,53 @@ QStringList kleineBeschriftung(QWidget* fenster) {
   return fehler;
 }
 
+// What widgets paint themselves: a chart's legend entries whole (a chart shortens those
+// that do not fit), and the interval bars and their texts inside their picture.
+QStringList gemalt(QWidget* fenster) {
+  QStringList fehler;
+  for (auto* v : fenster->findChildren<QChartView*>()) {
+    if (!v->isVisible() || !v->chart() || !v->chart()->legend()->isVisible()) continue;
+    QStringList namen;
+    for (QLegendMarker* m : v->chart()->legend()->markers())
+      if (m->isVisible()) namen << m->label();
+    std::vector<QGraphicsItem*> offen{v->chart()->legend()};
+    while (!offen.empty()) {
+      QGraphicsItem* i = offen.back();
+      offen.pop_back();
+      for (QGraphicsItem* k : i->childItems()) offen.push_back(k);
+      auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+      if (t && t->isVisible() && !namen.contains(t->toPlainText())) {
+        fehler << QStringLiteral("chart legend entry cut to \u00BB%1\u00AB").arg(t->toPlainText());
+      }
+    }
+  }
+  for (auto* b : fenster->findChildren<qt::Intervallbild*>()) {
+    if (!b->isVisible()) continue;
+    const QFontMetrics fm(b->font());
+    for (const qt::Intervallbild::Stueck& s : b->stuecke()) {
+      if (!b->rect().contains(s.rechteck)) {
+        fehler << QStringLiteral("interval picture %1x%2: %3 at %4,%5 %6x%7 past its edge")
+                      .arg(b->width())
+                      .arg(b->height())
+                      .arg(s.text.isEmpty() ? QStringLiteral("bar") : s.text)
+                      .arg(s.rechteck.x())
+                      .arg(s.rechteck.y())
+                      .arg(s.rechteck.width())
+                      .arg(s.rechteck.height());
+        break;
+      }
+      if (!s.text.isEmpty() && fm.horizontalAdvance(s.text) > s.rechteck.width()) {
+        fehler << QStringLiteral("interval picture: \u00BB%1\u00AB needs %2 px, has %3")
+                      .arg(s.text)
+                      .arg(fm.horizontalAdvance(s.text))
+                      .arg(s.rechteck.width());
+        break;
+      }
+    }
+  }
+  return fehler;
+}
+
 QStringList pruefen(QWidget* fenster) {
   QStringList fehler;
   const QRect schirm = fenster->screen()->availableGeometry();
@@ -505,7 +596,7 @@ QStringList pruefen(QWidget* fenster) {
       }
     }
   }
-  fehler << kleineBeschriftung(fenster);
+  fehler << kleineBeschriftung(fenster) << gemalt(fenster);
   return fehler;
 }
 
