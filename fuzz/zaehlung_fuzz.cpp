@@ -77,14 +77,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     verletzt("the fold changed a table of at most 256 symbols");
 
   // One count for all cuts (its ICU iterators and buffers made once): each finished text
-  // adds to the counts, so after the text cut at s it holds s + 1 times the whole's.
+  // adds to the counts, so after the text cut at every offset it holds text.size() + 1
+  // times the whole's. The table is built once at the end; only when it differs is each
+  // cut counted alone, to name the first that goes wrong.
   Zaehlung geschnitten(einheit, optionen);
   for (std::size_t schnitt = 0; schnitt <= text.size(); ++schnitt) {
     geschnitten.einlesen(text.substr(0, schnitt));
     geschnitten.einlesen(text.substr(schnitt));
     geschnitten.abschliessen();
-    if (!vielfaches(geschnitten.ergebnis(), ganz, schnitt + 1))
-      verletzt("cut at " + std::to_string(schnitt) + " differs");
+  }
+  if (!vielfaches(geschnitten.ergebnis(), ganz, text.size() + 1)) {
+    for (std::size_t schnitt = 0; schnitt <= text.size(); ++schnitt) {
+      Zaehlung z(einheit, optionen);
+      z.einlesen(text.substr(0, schnitt));
+      z.einlesen(text.substr(schnitt));
+      z.abschliessen();
+      if (!gleich(z.ergebnis(), ganz)) verletzt("cut at " + std::to_string(schnitt) + " differs");
+    }
+    verletzt("the cuts counted one after another differ");
   }
   Zaehlung z(einheit, optionen);
   for (std::size_t i = 0; i < text.size(); ++i) z.einlesen(text.substr(i, 1));
