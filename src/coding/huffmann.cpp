@@ -68,14 +68,15 @@ class Verschmelzung {
 
     // The new group in list order: the old groups by descending leader row (their order
     // in the list), then the rows that became members, in their list order (v before t).
+    // The first group's list is taken over and the others appended to it, so the
+    // largest part is not copied on every merge.
     std::array<int, 3> leiterReihe{sRow, tRow, vRow};
     const auto leiterEnde = leiterReihe.begin() + zweig;
     std::sort(leiterReihe.begin(), leiterEnde, std::greater<>());
-    std::size_t groesse = 1 + (vRow >= 0 ? 1 : 0);
-    for (auto l = leiterReihe.begin(); l != leiterEnde; ++l) groesse += mitglieder_[*l].size();
-    std::vector<std::int16_t> gruppe;
-    gruppe.reserve(groesse);
-    for (auto it = leiterReihe.begin(); it != leiterEnde; ++it) {
+    std::vector<std::int16_t> gruppe = std::move(mitglieder_[leiterReihe[0]]);
+    mitglieder_[leiterReihe[0]].clear();
+    for (const std::int16_t m : gruppe) leiter_[m] = sRow;
+    for (auto it = leiterReihe.begin() + 1; it != leiterEnde; ++it) {
       const int l = *it;
       for (const std::int16_t m : mitglieder_[l]) {
         leiter_[m] = sRow;
@@ -171,6 +172,7 @@ class Verschmelzung {
 
 Aufbau huffmannAufbau(const Liste& l) {
   Aufbau a = begonnen(Codeart::Huffmann, l);
+  a.protokoll.schritte.reserve(l.zeilen.size());  // N - 1 merges
   Verschmelzung m(l, a);
   // Fewer than two listed symbols: nothing is merged, the word stays empty.
   // Otherwise N - 1 merges, until one open group is left.
@@ -183,6 +185,7 @@ Aufbau huffmann3Aufbau(const Liste& l) {
   Aufbau a = begonnen(Codeart::Huffmann3, l);
   // ld 3 held in single precision.
   a.faktor = static_cast<float>(std::log(3.0) / std::log(2.0));
+  a.protokoll.schritte.reserve(l.zeilen.size() / 2 + 1);  // at most N / 2 merges
   Verschmelzung m(l, a);
   // An even count joins only the last two groups first ("0", "1"), so that every later
   // merge joins three and one group is left at the end; joining two at every merge

@@ -1,6 +1,8 @@
 #include "measures/bericht.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "measures/formeln.h"
@@ -81,10 +83,22 @@ Bericht berichtErstellen(const Sitzung& s) {
     const float term = s.Wahrsch[r][1];
     // A masked value with no digit at the mask's places (the term and salience of a
     // probability 1, a p below 0.00000005, a term never computed) reads " 0".
-    t.append(s.Zeichen[r][0]).append(kTab);
-    maskFormAnhaengen(t, p, 7);
-    t.append(kTab);
-    maskFormAnhaengen(t, term, 8);
+    // The symbol, p and term (in mode 5 also the word) are written in place after one
+    // resize: a string operation for each piece costs more than the digits themselves.
+    const std::string& zeichen = s.Zeichen[r][0];
+    const std::string_view wort = modus == 5 ? std::string_view(s.Zeichen[r][1]) : "";
+    const std::size_t alt = t.size();
+    t.resize(alt + zeichen.size() + 3 * kTab.size() + 2 * kMaskFormMax + wort.size());
+    char* w = std::copy(zeichen.begin(), zeichen.end(), t.data() + alt);
+    w = std::copy(kTab.begin(), kTab.end(), w);
+    w = maskFormSchreiben(w, p, 7);
+    w = std::copy(kTab.begin(), kTab.end(), w);
+    w = maskFormSchreiben(w, term, 8);
+    if (modus == 5) {
+      w = std::copy(kTab.begin(), kTab.end(), w);
+      w = std::copy(wort.begin(), wort.end(), w);
+    }
+    t.resize(static_cast<std::size_t>(w - t.data()));
     switch (modus) {
       case 2: {
         const float qp = q(p, s.AbweichWert);
@@ -109,8 +123,7 @@ Bericht berichtErstellen(const Sitzung& s) {
         t.append(kTab).append(" ").append(zelle(Abweichung(s, i)));
         break;
       case 5:
-        t.append(kTab).append(s.Zeichen[r][1]);
-        break;
+        break;  // the word is written above
       default: {
         // The salience: the term relative to the largest possible one, H(1/e).
         t.append(kTab);

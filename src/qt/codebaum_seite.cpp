@@ -75,6 +75,9 @@ void TreeView::wheelEvent(QWheelEvent* e) {
 
 CodebaumSeite::CodebaumSeite(QWidget* parent) : QWidget(parent) {
   szene_ = new QGraphicsScene(this);
+  // The scene is built anew for every change and never moves an item: an index would be
+  // rebuilt each time for the few look-ups of the tooltips.
+  szene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   ansicht_ = new TreeView(szene_, this);
   ansicht_->setRenderHint(QPainter::Antialiasing);
   ansicht_->setDragMode(QGraphicsView::ScrollHandDrag);
@@ -249,17 +252,22 @@ void CodebaumSeite::baumZeichnen() {
     }
     return breiteste;
   };
+  // At the last step (where a new code opens) the forest is the finished tree itself:
+  // it is laid out and drawn once, and its outline taken from that drawing.
+  const bool amEnde = stand_.schritt >= stand_.schritte;
   std::optional<grafik::Wald> ende;
-  if (!endUmriss_) {
+  if (!endUmriss_ && !amEnde) {
     ende = grafik::wald(*stand_.code, static_cast<std::size_t>(stand_.schritte));
     endBreite_ = breitesteZeile(*ende);
   }
+  const int breite = quer_ ? 0 : breitesteZeile(*wald);
+  if (!endUmriss_ && amEnde) endBreite_ = breite;
   // Leaf slots: wide enough for the labels top-down, one text line left to right.
   if (quer_) {
     slot_ = fm.height() + 6;
     ebene_ = kEbeneQuer;
   } else {
-    slot_ = std::clamp(std::max(endBreite_, breitesteZeile(*wald)) + 12, kSlotMin, kSlotMax);
+    slot_ = std::clamp(std::max(endBreite_, breite) + 12, kSlotMin, kSlotMax);
     ebene_ = kEbene;
   }
   if (ende) {
@@ -270,11 +278,12 @@ void CodebaumSeite::baumZeichnen() {
     hervorgehoben_ = blaetter_ = knoten_ = 0;
   }
   waldMalen(*wald);
+  const QRectF umriss = szene_->itemsBoundingRect();
+  if (!endUmriss_) endUmriss_ = umriss;
   // The root of a single tree, or the middle of a forest.
   wurzel_ = wald->baeume.size() == 1 ? ort(wald->versatz[0] + wald->baeume[0].knoten[0].x, 0)
                                      : ort((wald->breite - 1) / 2.0, 0);
-  szene_->setSceneRect(
-      szene_->itemsBoundingRect().united(*endUmriss_).adjusted(-kRand, -kRand, kRand, kRand));
+  szene_->setSceneRect(umriss.united(*endUmriss_).adjusted(-kRand, -kRand, kRand, kRand));
   lesbarkeitAnpassen();
 }
 

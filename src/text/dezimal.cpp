@@ -29,21 +29,10 @@ void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen) {
   dezimalTextAnhaengen(text, d.ziffern, d.exponent, stellen);
 }
 
-// Each form is measured first and written in place: the reports append thousands of
-// these, and one resize costs less than a string operation per piece.
-void dezimalTextAnhaengen(std::string& text, std::string_view z, int exponent, int stellen) {
+char* dezimalSchreiben(char* p, std::string_view z, int exponent, int stellen) {
   const std::size_t n = z.size();
-  const std::size_t alt = text.size();
-
   if (exponent < -4 || exponent >= stellen) {
     // Exponent form: mantissa without trailing zeros, "E", sign, at least two digits.
-    const int betragExp = exponent < 0 ? -exponent : exponent;
-    char e[8];
-    char* eEnde = std::to_chars(e, e + sizeof e, betragExp).ptr;
-    const std::size_t eLaenge = static_cast<std::size_t>(eEnde - e);
-    const std::size_t eStellen = eLaenge < 2 ? 2 : eLaenge;
-    text.resize(alt + n + (n > 1 ? 1 : 0) + 2 + eStellen);
-    char* p = text.data() + alt;
     *p++ = z[0];
     if (n > 1) {
       *p++ = '.';
@@ -51,33 +40,34 @@ void dezimalTextAnhaengen(std::string& text, std::string_view z, int exponent, i
     }
     *p++ = 'E';
     *p++ = exponent < 0 ? '-' : '+';
-    if (eLaenge < 2) *p++ = '0';
-    std::copy(e, eEnde, p);
-    return;
+    const int betragExp = exponent < 0 ? -exponent : exponent;
+    if (betragExp < 10) *p++ = '0';
+    return std::to_chars(p, p + 8, betragExp).ptr;
   }
   if (exponent < 0) {
     // Below 1: no digit before the separator.
-    const auto nullen = static_cast<std::size_t>(-exponent - 1);
-    text.resize(alt + 1 + nullen + n);
-    char* p = text.data() + alt;
     *p++ = '.';
-    p = std::fill_n(p, nullen, '0');
-    std::copy(z.begin(), z.end(), p);
-    return;
+    p = std::fill_n(p, -exponent - 1, '0');
+    return std::copy(z.begin(), z.end(), p);
   }
   const auto ganzStellen = static_cast<std::size_t>(exponent + 1);
   if (n <= ganzStellen) {
     // Whole value: no separator.
-    text.resize(alt + ganzStellen);
-    std::fill(std::copy(z.begin(), z.end(), text.data() + alt), text.data() + alt + ganzStellen,
-              '0');
-    return;
+    p = std::copy(z.begin(), z.end(), p);
+    return std::fill_n(p, ganzStellen - n, '0');
   }
-  text.resize(alt + n + 1);
-  char* p =
-      std::copy(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), text.data() + alt);
+  p = std::copy(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), p);
   *p++ = '.';
-  std::copy(z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), z.end(), p);
+  return std::copy(z.begin() + static_cast<std::ptrdiff_t>(ganzStellen), z.end(), p);
+}
+
+// Written in place after one resize: the reports append thousands of these, and a
+// string operation per piece costs more than the digits.
+void dezimalTextAnhaengen(std::string& text, std::string_view z, int exponent, int stellen) {
+  const std::size_t alt = text.size();
+  text.resize(alt + z.size() + static_cast<std::size_t>(stellen) + 6);
+  char* ende = dezimalSchreiben(text.data() + alt, z, exponent, stellen);
+  text.resize(static_cast<std::size_t>(ende - text.data()));
 }
 
 std::string dezimalText(const Dezimal& d, int stellen) {

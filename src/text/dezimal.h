@@ -25,5 +25,7 @@ std::string dezimalText(const Dezimal& d, int stellen);
 void dezimalTextAnhaengen(std::string& text, const Dezimal& d, int stellen);
 // The same from the digits and exponent as they are (no leading or trailing zeros).
 void dezimalTextAnhaengen(std::string& text, std::string_view ziffern, int exponent, int stellen);
+// The same written at p, at most ziffern.size() + stellen + 6 chars; returns the end.
+char* dezimalSchreiben(char* p, std::string_view ziffern, int exponent, int stellen);
 
 }  // namespace el

@@ -42,10 +42,15 @@ std::string strForm(T) = delete;
 std::string maskForm(float x, int places);
 template <class T>
 std::string maskForm(T, int) = delete;
-// The same, appended to `text` (the reports write thousands of these).
+// The same, appended to `text` (the reports write thousands of these), or written at p:
+// at most kMaskFormMax chars, the end returned.
 void maskFormAnhaengen(std::string& text, float x, int places);
 template <class T>
 void maskFormAnhaengen(std::string&, T, int) = delete;
+inline constexpr std::size_t kMaskFormMax = 24;
+char* maskFormSchreiben(char* p, float x, int places);
+template <class T>
+char* maskFormSchreiben(char*, T, int) = delete;
 
 // Val: skips leading blanks and TABs, then reads the longest leading decimal number:
 // an optional sign, digits with an optional "." (at least one digit in all), then an

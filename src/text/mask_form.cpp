@@ -35,17 +35,15 @@ void plusEins(char* z, int& n) {
 // of double, which keeps those digits; a result below 1E-04 thus comes out in exponent
 // form (0.00001234f with 8 places gives " 1.234E-05"). The digits stay in small arrays:
 // the report writes thousands of these.
-void maskFormAnhaengen(std::string& text, float x, int places) {
+char* maskFormSchreiben(char* p, float x, int places) {
+  constexpr std::string_view kNull = " 0";
   // Special case: infinity and NaN never reach here from the program; just do not crash.
   if (!std::isfinite(x)) {
-    text += strForm(x);
-    return;
+    const std::string s = strForm(x);
+    return std::copy(s.begin(), s.end(), p);
   }
   // Special case: zero (and -0) leaves no digit.
-  if (x == 0.0f) {
-    text += " 0";
-    return;
-  }
+  if (x == 0.0f) return std::copy(kNull.begin(), kNull.end(), p);
 
   // The 7-digit form: the exact binary value rounded to seven digits, ties to even.
   const SiebenStellen sieben = siebenStellen(std::fabs(x));
@@ -62,16 +60,12 @@ void maskFormAnhaengen(std::string& text, float x, int places) {
   const char vorzeichen = std::signbit(x) ? '-' : ' ';
   if (verschiebung >= 0) {
     // Nothing is cut: the digits and their place stay.
-    text.push_back(vorzeichen);
-    dezimalTextAnhaengen(text, std::string_view(z, static_cast<std::size_t>(n)), exponent, 15);
-    return;
+    *p++ = vorzeichen;
+    return dezimalSchreiben(p, std::string_view(z, static_cast<std::size_t>(n)), exponent, 15);
   }
   const int behalten = n + verschiebung;  // digits left of the cut
   // Special case: even the first digit lies more than one place beyond the cut.
-  if (behalten < 0) {
-    text += " 0";
-    return;
-  }
+  if (behalten < 0) return std::copy(kNull.begin(), kNull.end(), p);
   char ganz[9];  // the value times 10^places, rounded: at most 7 digits and a carry
   int g = behalten;
   std::copy(z, z + behalten, ganz);
@@ -79,19 +73,23 @@ void maskFormAnhaengen(std::string& text, float x, int places) {
   int erste = 0;
   while (erste < g && ganz[erste] == '0') ++erste;
   // Special case: no digit left at these places (the bare separator) gives " 0".
-  if (erste == g) {
-    text += " 0";
-    return;
-  }
+  if (erste == g) return std::copy(kNull.begin(), kNull.end(), p);
   int letzte = g - 1;
   while (ganz[letzte] == '0') --letzte;
   // The result is ganz * 10^-places, at most 9 significant digits: read back as a
   // double and written in the Str form of double it shows exactly these digits, so the
   // text is formed from them directly.
-  text.push_back(vorzeichen);
-  dezimalTextAnhaengen(text,
-                       std::string_view(ganz + erste, static_cast<std::size_t>(letzte - erste + 1)),
-                       g - erste - 1 - places, 15);
+  *p++ = vorzeichen;
+  return dezimalSchreiben(
+      p, std::string_view(ganz + erste, static_cast<std::size_t>(letzte - erste + 1)),
+      g - erste - 1 - places, 15);
+}
+
+void maskFormAnhaengen(std::string& text, float x, int places) {
+  const std::size_t alt = text.size();
+  text.resize(alt + kMaskFormMax);
+  char* ende = maskFormSchreiben(text.data() + alt, x, places);
+  text.resize(static_cast<std::size_t>(ende - text.data()));
 }
 
 std::string maskForm(float x, int places) {
