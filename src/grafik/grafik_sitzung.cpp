@@ -9,7 +9,7 @@
 #include "erweiterung/erweiterungsbild.h"
 #include "erweiterung/kennlinie.h"
 #include "gedaechtnis/beispieltexte.h"
-#include "grafik/kanalspeicher.h"
+#include "grafik/aktueller_code.h"
 #include "grafik/kompressionsseite.h"
 #include "grafik/seiten.h"
 #include "nachricht/nachrichtbild.h"
@@ -46,8 +46,7 @@ GrafikSitzung::GrafikSitzung(const Sitzung& s,
     : sitzung_(s),
       code_(code),
       erreichbar_(std::move(erreichbar)),
-      cache_(std::make_unique<Cache>()),
-      kanalCache_(std::make_unique<KanalCache>()) {
+      cache_(std::make_unique<Cache>()) {
   // The page "Gedächtnis" starts on its own sample until "Aus Text" counts a text.
   quellStand_ = ausText_.modell().tabellenStand;
 }
@@ -267,10 +266,25 @@ Ablehnung GrafikSitzung::ausTextUebernehmen() {
   return tabelleEingeben(*zeilen);
 }
 
+Ablehnung GrafikSitzung::kanalUebernehmen() {
+  if (Ablehnung a = erreichbar()) return a;
+  std::string zeilen;
+  if (Ablehnung a = kanal_.listenZeilen(zeilen)) return a;
+  return tabelleEingeben(zeilen);
+}
+
+Kanalseite GrafikSitzung::kanalseite() {
+  std::optional<nachricht::Wortliste> liste;
+  if (const std::optional<AktuellerCode> code = aktuellerCode(sitzung_, code_)) {
+    liste = nachricht::wortliste(sitzung_, code->zweige);
+  }
+  return kanal_.seite(liste, nachricht_, !erreichbar() && static_cast<bool>(eingeben_));
+}
+
 Ablehnung GrafikSitzung::bildKopieren() const {
   if (Ablehnung a = erreichbar()) return a;
   if (seite_ == Seite::Nachricht) return "page Nachricht has no picture";
-  if (seite_ == Seite::Kanal && !kanal_) return "page Kanal has no channel yet";
+  if (seite_ == Seite::Kanal && !kanal_.aktuell()) return "page Kanal has no channel yet";
   return std::nullopt;
 }
 
@@ -387,7 +401,7 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
   m.seite = seite_;
   m.eingabe = !erreichbar() && static_cast<bool>(eingeben_);
   m.bild = seite_ == Seite::Nachricht ? std::nullopt : std::optional<Seite>(seite_);
-  if (seite_ == Seite::Kanal && !kanal_) m.bild.reset();
+  if (seite_ == Seite::Kanal && !kanal_.aktuell()) m.bild.reset();
   m.verteilung = verteilungsseite(cache_->bild.verteilung);
 
   const int schritte = cache_->bild.code ? static_cast<int>(cache_->bild.code->schritte.size()) : 0;
@@ -412,7 +426,8 @@ const Labormodell& GrafikSitzung::modell(bool mitErweiterung) {
                                *lese, leseschritt_);
   m.nachricht.codiert = codiertFuer_ == geplant_;
   m.kanal = {};
-  if (seite_ == Seite::Kanal || mitErweiterung) kanalseiteFuellen(m.kanal, liste);
+  if (seite_ == Seite::Kanal || mitErweiterung)
+    m.kanal = kanal_.seite(liste, nachricht_, m.eingabe);
 
   // The extension's figures: once per list, and only when someone looks at them.
   if (seite_ == Seite::Erweiterung || mitErweiterung) {

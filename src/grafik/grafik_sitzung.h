@@ -42,15 +42,13 @@
 #include "grafik/aus_text_quelle.h"
 #include "grafik/gedaechtnis_labor.h"
 #include "grafik/hintergrund.h"
+#include "grafik/kanal_labor.h"
 #include "grafik/labormodell.h"
 #include "nachricht/nachrichtbild.h"
 #include "nachricht/wortliste.h"
 #include "state/sitzung.h"
 
 namespace el::grafik {
-
-// Empty when the command ran, else why it was refused (English, as the driver prints it).
-using Ablehnung = std::optional<std::string>;
 
 // Where an entry of the lab goes: the lines into the input pane and the acceptance, run
 // as the main window's own events by the session's owner.
@@ -86,21 +84,12 @@ class GrafikSitzung {
   Ablehnung tabelleEingeben(const std::string& zeilen);
   // "Bild kopieren": refused where the page in front has no picture.
   Ablehnung bildKopieren() const;
-  // The page "Kanal": the channel (a preset, or a typed matrix read as kanal::matrixLesen
-  // reads it), "Als Liste übernehmen", and the transmission of the message's digits.
-  Ablehnung kanalSetzen(kanal::Kanal k);
-  // A preset by its kind (not Matrix) with its parameter (and q for the symmetric one).
-  Ablehnung kanalVorgabe(kanal::Art art, int q, double p);
-  Ablehnung kanalMatrix(std::string zeilen);
+  // The page "Kanal": its choices are commands of its lab; "Als Liste übernehmen" is an
+  // entry and so the session's.
+  KanalLabor& kanal() { return kanal_; }
   Ablehnung kanalUebernehmen();
-  // The transmission goes through the current channel; the form with p first makes
-  // BSC(p) the current channel (as `kanal bsc P` does), the older scripts' way.
-  Ablehnung sendung(kanal::Code c, std::uint32_t saat);
-  Ablehnung sendung(kanal::Code c, double p, std::uint32_t saat);
-  const std::optional<kanal::Kanal>& kanal() const { return kanal_; }
-  // The current channel's page figures for the current list (computed once per channel
-  // and list), or nullptr without a channel.
-  const kanal::Kanalbild* kanalbild();
+  // The page "Kanal" for the current list and message (computed as modell() computes it).
+  Kanalseite kanalseite();
   // "Übernehmen" of "Aus Text": the source's table through the entry way.
   Ablehnung ausTextUebernehmen();
   // The source of "Aus Text"; its commands are the dialog's (see the rule above).
@@ -152,11 +141,9 @@ class GrafikSitzung {
 
  private:
   struct Cache;
-  struct KanalCache;
   Ablehnung erreichbar() const;
   Ablehnung mitCode();
   void abgleichen();
-  void kanalseiteFuellen(Kanalseite& k, const std::optional<nachricht::Wortliste>& liste);
   // The page "Gedächtnis" takes the text of "Aus Text" when that counted anew.
   void quelleAbgleichen();
   void codierenPlanen();
@@ -183,16 +170,11 @@ class GrafikSitzung {
   int leseschritt_ = 0;
   int kWahl_ = 2;
   std::size_t zeilenGrenze_ = std::size_t{64} << 20;
-  std::optional<kanal::Kanal> kanal_;
-  std::string matrixText_ = "0.9\t0.1\r\n0.2\t0.8\r\n";  // an example to start from
-  std::vector<std::string> matrixFehler_;
-  kanal::Code sendeCode_ = kanal::kHamming74;
-  std::uint32_t saat_ = 1;
+  KanalLabor kanal_{sitzung_};
   GedaechtnisLabor gedaechtnis_;
   bool sofort_ = false;
   std::uint64_t quellStand_ = 0;  // the table of "Aus Text" the page last took its text from
   std::unique_ptr<Cache> cache_;
-  std::unique_ptr<KanalCache> kanalCache_;
   Labormodell modell_;
   AusTextQuelle ausText_;
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gedaechtnis/gedaechtnisbild.h"
@@ -32,6 +33,9 @@ inline constexpr std::array<Seite, 7> kSeiten{
     Seite::Kompression, Seite::Gedaechtnis, Seite::Kanal};
 inline constexpr std::array<std::string_view, 7> kSeitenNamen{
     "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Kompression", "Gedächtnis", "Kanal"};
+
+// Empty when a command ran, else why it was refused (as the driver prints it).
+using Ablehnung = std::optional<std::string>;
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);
@@ -221,26 +225,86 @@ struct Kompressionsseite {
 // The repetition lengths the page offers (odd, majority decoding).
 inline constexpr int kKleinsteWiederholung = 3, kGroessteWiederholung = 9;
 
+// A shared, read-only part of a page, compared by what it holds rather than where (a long
+// message's bits are not copied per model).
+template <class T>
+struct Geteilt : std::shared_ptr<const T> {
+  Geteilt() = default;
+  Geteilt(std::shared_ptr<const T> p) : std::shared_ptr<const T>(std::move(p)) {}  // NOLINT
+  bool operator==(const Geteilt& o) const {
+    return this->get() == o.get() || (*this && o && **this == *o);
+  }
+};
+
+// An entry of a choice list: its text, and what choosing it sets.
+struct Kanalwahl {
+  std::string name;
+  kanal::Art art = kanal::Art::Bsc;
+  bool matrix = false;  // the typed matrix rather than a preset
+  bool operator==(const Kanalwahl&) const = default;
+};
+struct Codewahl {
+  std::string name;
+  kanal::Code code;
+  bool operator==(const Codewahl&) const = default;
+};
+
+// The page's choice lists: the channel's kinds (the presets, then the typed matrix) and the
+// transmission's codes, in the order of their boxes.
+std::vector<Kanalwahl> kanalArten();
+std::vector<Codewahl> sendeCodes();
+
+// One area of the information diagram: the name in its region, the value text beside or
+// below, and both on two lines.
+struct Diagrammflaeche {
+  std::string name;    // "H(X|Y)"
+  double wert = 0;     // bits
+  std::string text;    // "H(X|Y) = 0.4999 bit"
+  std::string zeilen;  // "H(X|Y)\n0.4999 bit"
+  bool operator==(const Diagrammflaeche&) const = default;
+};
+
 struct Kanalseite {
-  bool berechnet = false;                 // figures computed (the page in front or asked for)
-  std::string hinweis;                    // "Noch kein Kanal …" before the first choice, or ""
-  std::optional<kanal::Kanal> kanal;      // the current channel; the choices show it
+  bool berechnet = false;             // figures computed (the page in front or asked for)
+  std::string hinweis;                // "Noch kein Kanal …" before the first choice, or ""
+  std::optional<kanal::Kanal> kanal;  // the current channel
+  // The channel's choices: the kinds (presets, then the typed matrix), the one shown, and
+  // the preset's q and parameter with their ranges.
+  std::vector<Kanalwahl> arten = kanalArten();
+  int art = 0;
+  int q = 2, qVon = 2, qBis = kanal::kHoechstens;
+  bool qSichtbar = false;  // the symmetric channel only
+  std::string qPraefix = "q = ";
+  double parameter = 0, parameterVon = 0, parameterBis = 1, parameterSchritt = 0.01;
+  int parameterStellen = 4;
+  bool parameterAn = true;                // not for a matrix
+  std::string parameterPraefix = "p = ";  // "ε = " for BEC
   std::string matrixText;                 // the matrix last typed (rows CR LF, entries TAB)
   std::vector<std::string> matrixFehler;  // why that matrix was not taken, one line per fault
+  std::string matrixFehlerText;           // those lines as one text
   std::optional<kanal::Kanalbild> bild;   // with a channel and computed
+  std::string titel;                      // the channel's name above the pictures, or ""
+  std::vector<Diagrammflaeche> diagramm;  // H(X|Y), I(X;Y), H(Y|X), H(X), H(Y), H(X,Y)
+  std::string kapazitaetText;             // C, the input, the closed form, why uniform
   bool uebernehmen = false;               // "Als Liste übernehmen" can act
+  // The chart of C against the preset's parameter: its title when it has no curve, the
+  // legend of the curve and of the current point, and the axes.
+  std::string kurveTitel, kurveName, punktName;
+  Achse x, y;
   // Transmission of the message's digits through the channel: the choices and what came
-  // out (shared with the session's cache; a long message's bits are not copied per model).
+  // out.
+  std::vector<Codewahl> codes = sendeCodes();
+  int codeWahl = 5;
   kanal::Code code = kanal::kHamming74;
   std::uint32_t saat = 1;
-  std::shared_ptr<const kanal::Uebertragungsbild> sendung;  // computed
-  // The transmission compared by what it holds, not where.
-  bool operator==(const Kanalseite& o) const {
-    return berechnet == o.berechnet && hinweis == o.hinweis && kanal == o.kanal &&
-           matrixText == o.matrixText && matrixFehler == o.matrixFehler && bild == o.bild &&
-           uebernehmen == o.uebernehmen && code == o.code && saat == o.saat &&
-           (sendung == o.sendung || (sendung && o.sendung && *sendung == *o.sendung));
-  }
+  int saatBis = 2147483647;                   // the largest seed the page's box shows
+  int saatGezeigt = 1;                        // the seed as that box shows it
+  Geteilt<kanal::Uebertragungsbild> sendung;  // computed
+  std::string sendungText;                    // the figures, or why nothing was sent
+  bool gelesenZeigen = false;  // the message read back is shown (sendung->lesung.gelesen)
+  std::string gelesenMehr;     // " … (die ersten n von m Symbolen)" when not all are shown
+  std::string gelesenSatz;     // the summary under it
+  bool operator==(const Kanalseite&) const = default;
 };
 
 // ---- Page "Gedächtnis" ----------------------------------------------------------------

@@ -129,17 +129,17 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
            lektion::erweiterungZeile(labor_.modell().erweiterung.kWahl));
   });
   kanal_->beiVorgabe([this](kanal::Art a, int q, double p) {
-    befehl([this, a, q, p] { return labor_.kanalVorgabe(a, q, p); },
+    befehl([this, a, q, p] { return labor_.kanal().vorgabe(a, q, p); },
            lektion::kanalVorgabeZeile(a, q, p), "kanal");
   });
   kanal_->beiMatrix([this](const std::string& t) {
-    befehl([this, t] { return labor_.kanalMatrix(t); }, lektion::kanalMatrixZeile(t), "kanal");
+    befehl([this, t] { return labor_.kanal().matrix(t); }, lektion::kanalMatrixZeile(t), "kanal");
   });
   kanal_->beiUebernehmen(
       [this] { befehl([this] { return labor_.kanalUebernehmen(); }, lektion::kanallisteZeile()); });
   kanal_->beiSendung([this](kanal::Code c, std::uint32_t saat) {
-    befehl([this, c, saat] { return labor_.sendung(c, saat); }, lektion::sendeZeile(c, saat),
-           "sende");
+    befehl([this, c, saat] { return labor_.kanal().sendung(c, saat); },
+           lektion::sendeZeile(c, saat), "sende");
   });
   gedaechtnis_->beiWahl([this](GedaechtnisSeite::Wahl w, int v) {
     const char* feld = w == GedaechtnisSeite::Wahl::Ordnung  ? "ordnung"

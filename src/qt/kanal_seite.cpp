@@ -15,6 +15,7 @@
 #include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -27,14 +28,6 @@
 namespace el::qt {
 namespace {
 
-// The presets in the order of the box, then the typed matrix.
-constexpr std::array<kanal::Art, 5> kArten{kanal::Art::Bsc, kanal::Art::Bec, kanal::Art::Z,
-                                           kanal::Art::Symmetrisch, kanal::Art::Matrix};
-// The codes in the order of the box.
-constexpr std::array<kanal::Code, 6> kCodes{kanal::kOhne,           kanal::wiederholung(3),
-                                            kanal::wiederholung(5), kanal::wiederholung(7),
-                                            kanal::wiederholung(9), kanal::kHamming74};
-
 bool dunkel(const QPalette& pal) {
   return pal.color(QPalette::Base).lightnessF() < 0.5;
 }
@@ -42,12 +35,6 @@ bool dunkel(const QPalette& pal) {
 // A red that reads on the palette's ground, light or dark.
 QColor fehlerfarbe(const QPalette& pal) {
   return dunkel(pal) ? QColor(0xff, 0x8a, 0x8a) : QColor(0xb0, 0x00, 0x00);
-}
-
-// "H(X|Y) = 0.4999 bit" as a name line and a value line.
-QString zweiZeilig(const std::string& text) {
-  QString t = qs(text);
-  return t.replace(QStringLiteral(" = "), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -58,7 +45,7 @@ Informationsdiagramm::Informationsdiagramm(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
-void Informationsdiagramm::setzen(std::vector<kanal::Flaeche> f) {
+void Informationsdiagramm::setzen(std::vector<grafik::Diagrammflaeche> f) {
   f_ = std::move(f);
   update();
 }
@@ -83,7 +70,7 @@ void Informationsdiagramm::malen(QPainter& p, const QRect& r) const {
     for (const QString& z : t.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(z));
     return static_cast<double>(w);
   };
-  const QString links = zweiZeilig(f_[0].text), rechts = zweiZeilig(f_[2].text);
+  const QString links = qs(f_[0].zeilen), rechts = qs(f_[2].zeilen);
   const double abstand = 8;
   const double wL = breite(links) + abstand, wR = breite(rechts) + abstand;
   const double hx = f_[3].wert, hy = f_[4].wert, i = f_[1].wert;
@@ -112,7 +99,6 @@ void Informationsdiagramm::malen(QPainter& p, const QRect& r) const {
   // The names in their regions where they fit between the outlines (the values beside
   // and below name them anyway); the values beside the circles (H(X|Y) left, H(Y|X)
   // right) and below them (I(X;Y), then H(X,Y)).
-  const auto name = [](const std::string& t) { return qs(t.substr(0, t.find(" = "))); };
   const double innenLinks = std::max(m2.x() - r2, m1.x() - r1),
                innenRechts = std::min(m1.x() + r1, m2.x() + r2);
   const auto mitteText = [&](double von, double bis, const QString& t) {
@@ -121,9 +107,9 @@ void Informationsdiagramm::malen(QPainter& p, const QRect& r) const {
     p.drawText(QRectF((von + bis - w) / 2, mitte.y() - fm.height() / 2.0, w, fm.height()),
                Qt::AlignCenter, t);
   };
-  mitteText(m1.x() - r1, innenLinks, name(f_[0].text));
-  mitteText(innenLinks, innenRechts, name(f_[1].text));
-  mitteText(innenRechts, m2.x() + r2, name(f_[2].text));
+  mitteText(m1.x() - r1, innenLinks, qs(f_[0].name));
+  mitteText(innenLinks, innenRechts, qs(f_[1].name));
+  mitteText(innenRechts, m2.x() + r2, qs(f_[2].name));
   const double hoehe = 2.0 * fm.height();
   p.drawText(QRectF(m1.x() - r1 - wL, mitte.y() - hoehe / 2, wL - abstand, hoehe),
              Qt::AlignRight | Qt::AlignVCenter, links);
@@ -148,18 +134,10 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
   hinweis_->setWordWrap(true);
   art_ = new QComboBox(this);
-  for (const char* n : {"BSC", "BEC", "Z-Kanal", "symmetrischer Kanal", "Matrix"}) {
-    art_->addItem(QString::fromUtf8(n));
-  }
   art_->setToolTip(QStringLiteral("Die Übergangsmatrix P(y|x) aus einer Vorgabe oder getippt"));
   q_ = new QSpinBox(this);
-  q_->setRange(2, kanal::kHoechstens);
-  q_->setPrefix(QStringLiteral("q = "));
   q_->setKeyboardTracking(false);
   parameter_ = new QDoubleSpinBox(this);
-  parameter_->setRange(0, 1);
-  parameter_->setDecimals(4);
-  parameter_->setSingleStep(0.01);
   parameter_->setKeyboardTracking(false);
   matrixEingabe_ = new QPlainTextEdit(this);
   matrixEingabe_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -189,10 +167,8 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
       QStringLiteral("Die kapazitätserreichende Eingabeverteilung als aktuelle Liste eingeben"));
 
   code_ = new QComboBox(this);
-  for (const kanal::Code c : kCodes) code_->addItem(qs(kanal::codeName(c)));
   code_->setToolTip(QStringLiteral("Die Nachricht geht durch den Kanal oben (er muss binär sein)"));
   saat_ = new QSpinBox(this);
-  saat_->setRange(0, 2147483647);
   saat_->setPrefix(QStringLiteral("Saat "));
   saat_->setKeyboardTracking(false);
   kennzahlen_ = new QLabel(this);
@@ -239,8 +215,12 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
   l->addLayout(kap);
   l->addWidget(sende, 2);
 
+  // The choice lists and ranges are the same on every model: shown from the start.
+  wahlSetzen(grafik::Kanalseite{});
+
   connect(art_, &QComboBox::activated, this, [this](int i) {
-    if (kArten[static_cast<std::size_t>(i)] == kanal::Art::Matrix) {
+    if (i < 0 || static_cast<std::size_t>(i) >= stand_.arten.size()) return;
+    if (stand_.arten[static_cast<std::size_t>(i)].matrix) {
       if (matrix_) matrix_(matrixEingabe_->toPlainText().toStdString());
     } else {
       vorgabeGewaehlt();
@@ -259,16 +239,48 @@ KanalSeite::KanalSeite(QWidget* parent) : QWidget(parent) {
 }
 
 void KanalSeite::vorgabeGewaehlt() {
-  const kanal::Art a = kArten[static_cast<std::size_t>(std::max(0, art_->currentIndex()))];
+  const int i = art_->currentIndex();
+  if (i < 0 || static_cast<std::size_t>(i) >= stand_.arten.size()) return;
+  const grafik::Kanalwahl& w = stand_.arten[static_cast<std::size_t>(i)];
   // The parameter of a typed matrix is its text; a changed q or p alone takes no preset.
-  if (a == kanal::Art::Matrix || !vorgabe_) return;
-  vorgabe_(a, q_->value(), parameter_->value());
+  if (w.matrix || !vorgabe_) return;
+  vorgabe_(w.art, q_->value(), parameter_->value());
 }
 
 void KanalSeite::sendungGewaehlt() {
-  if (!sendung_) return;
-  sendung_(kCodes[static_cast<std::size_t>(std::max(0, code_->currentIndex()))],
+  const int i = code_->currentIndex();
+  if (!sendung_ || i < 0 || static_cast<std::size_t>(i) >= stand_.codes.size()) return;
+  sendung_(stand_.codes[static_cast<std::size_t>(i)].code,
            static_cast<std::uint32_t>(saat_->value()));
+}
+
+namespace {
+
+// Fills a box with the names of a choice list, unless it holds them already.
+template <class Wahl>
+void auswahlSetzen(QComboBox* box, const std::vector<Wahl>& liste, int gewaehlt) {
+  QStringList namen;
+  for (const Wahl& w : liste) namen << qs(w.name);
+  QStringList jetzt;
+  for (int i = 0; i < box->count(); ++i) jetzt << box->itemText(i);
+  if (jetzt != namen) {
+    box->clear();
+    box->addItems(namen);
+  }
+  box->setCurrentIndex(gewaehlt);
+}
+
+}  // namespace
+
+void KanalSeite::wahlSetzen(const grafik::Kanalseite& s) {
+  auswahlSetzen(art_, s.arten, s.art);
+  q_->setRange(s.qVon, s.qBis);
+  q_->setPrefix(qs(s.qPraefix));
+  parameter_->setRange(s.parameterVon, s.parameterBis);
+  parameter_->setDecimals(s.parameterStellen);
+  parameter_->setSingleStep(s.parameterSchritt);
+  auswahlSetzen(code_, s.codes, s.codeWahl);
+  saat_->setRange(0, s.saatBis);
 }
 
 bool KanalSeite::zeichnen(const grafik::Kanalseite& s) {
@@ -281,85 +293,47 @@ bool KanalSeite::zeichnen(const grafik::Kanalseite& s) {
   hinweis_->setText(qs(s.hinweis));
   hinweis_->setVisible(!s.hinweis.empty());
   {
-    const QSignalBlocker a(art_), b(q_), c(parameter_);
-    const kanal::Art art = s.kanal ? s.kanal->art : kanal::Art::Bsc;
-    art_->setCurrentIndex(
-        static_cast<int>(std::find(kArten.begin(), kArten.end(), art) - kArten.begin()));
-    if (s.kanal && art != kanal::Art::Matrix) {
-      q_->setValue(s.kanal->q);
-      parameter_->setValue(s.kanal->parameter);
-    }
-    parameter_->setPrefix(art == kanal::Art::Bec ? QStringLiteral("ε = ") : QStringLiteral("p = "));
+    const QSignalBlocker a(art_), b(q_), c(parameter_), d(code_), e(saat_);
+    wahlSetzen(s);
+    q_->setValue(s.q);
+    parameter_->setValue(s.parameter);
+    parameter_->setPrefix(qs(s.parameterPraefix));
+    saat_->setValue(s.saatGezeigt);
   }
-  q_->setVisible(s.kanal && s.kanal->art == kanal::Art::Symmetrisch);
-  parameter_->setEnabled(!s.kanal || s.kanal->art != kanal::Art::Matrix);
+  q_->setVisible(s.qSichtbar);
+  parameter_->setEnabled(s.parameterAn);
   // The typed text is replaced only when the session's changed, so typing is not lost.
   if (neuerText) matrixEingabe_->setPlainText(qs(s.matrixText));
-  QString fehler;
-  for (const std::string& f : s.matrixFehler) fehler += (fehler.isEmpty() ? "" : "\n") + qs(f);
-  matrixFehler_->setText(fehler);
+  matrixFehler_->setText(qs(s.matrixFehlerText));
   QPalette fp = matrixFehler_->palette();
   fp.setColor(QPalette::WindowText, fehlerfarbe(pal));
   matrixFehler_->setPalette(fp);
 
-  if (s.bild) {
-    const kanal::Kanalbild& b = *s.bild;
-    titel_->setText(qs(b.titel));
-    diagramm_->setzen(b.flaechen);
-    QString t = qs(b.kapazitaetText) + QStringLiteral("\n") + qs(b.verteilungText);
-    if (!b.geschlossenText.empty()) t += QStringLiteral("\ngeschlossen: ") + qs(b.geschlossenText);
-    if (!b.eingabeHinweis.empty()) t += QStringLiteral("\n") + qs(b.eingabeHinweis);
-    kapazitaet_->setText(t);
-  } else {
-    titel_->clear();
-    diagramm_->setzen({});
-    kapazitaet_->clear();
-  }
+  titel_->setText(qs(s.titel));
+  diagramm_->setzen(s.diagramm);
+  kapazitaet_->setText(qs(s.kapazitaetText));
   bildFlaeche_->setVisible(s.bild.has_value());
   uebernehmenKnopf_->setEnabled(s.uebernehmen);
   kurveZeichnen(s);
 
-  {
-    const QSignalBlocker a(code_), c(saat_);
-    code_->setCurrentIndex(
-        static_cast<int>(std::find(kCodes.begin(), kCodes.end(), s.code) - kCodes.begin()));
-    saat_->setValue(static_cast<int>(std::min<std::uint32_t>(s.saat, 2147483647u)));
-  }
-  QString zahlen, lesen;
-  if (s.sendung) {
-    const kanal::Uebertragungsbild& u = *s.sendung;
-    if (!u.hinweis.empty()) {
-      zahlen = qs(u.hinweis);
-    } else {
-      zahlen = qs(u.codeName) + QStringLiteral(": ") + QString::number(u.u.gesendet.size()) +
-               QStringLiteral(" Bits gesendet");
-      if (!u.fuellText.empty()) zahlen += QStringLiteral(" (") + qs(u.fuellText) + ")";
-      for (const kanal::Kennzeile& k : u.kennzahlen) {
-        zahlen += QStringLiteral("\n") + qs(k.name) + QStringLiteral(": ") + qs(k.text);
+  QString lesen;
+  if (s.gelesenZeigen) {
+    // The message read back: wrong symbols on red, out of step ones also underlined.
+    const QString rot = fehlerfarbe(pal).name();
+    lesen = QStringLiteral("<p>");
+    for (const kanal::GelesenesSymbol& g : s.sendung->lesung.gelesen) {
+      const QString t = qs(g.text).toHtmlEscaped();
+      if (g.falsch) {
+        lesen += QStringLiteral("<span style=\"color:%1;font-weight:bold;%2\">%3</span>")
+                     .arg(rot, g.ausserTritt ? "text-decoration:underline" : "", t);
+      } else {
+        lesen += t;
       }
-      zahlen += QStringLiteral("\n") + qs(u.coderateText);
-      // The message read back: wrong symbols on red, out of step ones also underlined.
-      const QString rot = fehlerfarbe(pal).name();
-      lesen = QStringLiteral("<p>");
-      for (const kanal::GelesenesSymbol& g : u.lesung.gelesen) {
-        const QString t = qs(g.text).toHtmlEscaped();
-        if (g.falsch) {
-          lesen += QStringLiteral("<span style=\"color:%1;font-weight:bold;%2\">%3</span>")
-                       .arg(rot, g.ausserTritt ? "text-decoration:underline" : "", t);
-        } else {
-          lesen += t;
-        }
-      }
-      if (u.lesung.gelesenGesamt > u.lesung.gelesen.size()) {
-        lesen += QStringLiteral(" … (die ersten %1 von %2 Symbolen)")
-                     .arg(u.lesung.gelesen.size())
-                     .arg(u.lesung.gelesenGesamt);
-      }
-      lesen += QStringLiteral("</p><p>") + qs(u.lesung.zusammenfassung).toHtmlEscaped() +
-               QStringLiteral("</p>");
     }
+    lesen += qs(s.gelesenMehr) + QStringLiteral("</p><p>") + qs(s.gelesenSatz).toHtmlEscaped() +
+             QStringLiteral("</p>");
   }
-  kennzahlen_->setText(zahlen);
+  kennzahlen_->setText(qs(s.sendungText));
   gelesen_->setHtml(lesen);
   return true;
 }
@@ -374,30 +348,33 @@ void KanalSeite::kurveZeichnen(const grafik::Kanalseite& s) {
   c->setBackgroundBrush(pal.color(QPalette::Base));
   c->setTitleBrush(pal.color(QPalette::Text));
   c->legend()->setLabelColor(pal.color(QPalette::Text));
-  if (!s.bild || s.bild->kurve.empty()) {
-    c->setTitle(QStringLiteral("Keine Kurve: eine Matrix hat keinen Parameter."));
+  if (!s.kurveTitel.empty()) {
+    c->setTitle(qs(s.kurveTitel));
     return;
   }
   const kanal::Kanalbild& b = *s.bild;
   auto* linie = new QLineSeries;
-  linie->setName(QStringLiteral("C(") + qs(b.achse) + ")");
+  linie->setName(qs(s.kurveName));
   for (const kanal::Kurvenpunkt& pt : b.kurve) linie->append(pt.parameter, pt.c);
   linie->setPen(QPen(pal.color(QPalette::Link), 2));
   c->addSeries(linie);
   auto* punkt = new QScatterSeries;
-  punkt->setName(QStringLiteral("aktueller Kanal"));
+  punkt->setName(qs(s.punktName));
   punkt->setMarkerSize(10);
   punkt->setColor(pal.color(QPalette::Text));
   punkt->setBorderColor(pal.color(QPalette::Text));
   if (b.punkt) punkt->append(b.punkt->parameter, b.punkt->c);
   c->addSeries(punkt);
-  auto* x = new QValueAxis;
-  x->setRange(0, 1);
-  x->setTickCount(6);
-  x->setTitleText(qs(b.achse));
-  auto* y = new QValueAxis;
-  y->setRange(0, b.yBis);
-  y->setTitleText(QStringLiteral("C in bit"));
+  const auto achse = [](const grafik::Achse& a) {
+    auto* q = new QValueAxis;
+    q->setRange(a.von, a.bis);
+    if (a.schritt > 0)
+      q->setTickCount(static_cast<int>(std::lround((a.bis - a.von) / a.schritt)) + 1);
+    q->setTitleText(qs(a.titel));
+    return q;
+  };
+  QValueAxis* x = achse(s.x);
+  QValueAxis* y = achse(s.y);
   c->addAxis(x, Qt::AlignBottom);
   c->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* r : c->series()) {

@@ -37,7 +37,7 @@ namespace el::qt {
 class Informationsdiagramm final : public QWidget {
  public:
   explicit Informationsdiagramm(QWidget* parent);
-  void setzen(std::vector<kanal::Flaeche> f);
+  void setzen(std::vector<grafik::Diagrammflaeche> f);
   void malen(QPainter& p, const QRect& r) const;
   // The rectangles of the last painting: the value labels of H(X|Y) and H(Y|X), and the
   // bounding boxes of the two circles.
@@ -49,7 +49,7 @@ class Informationsdiagramm final : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  std::vector<kanal::Flaeche> f_;
+  std::vector<grafik::Diagrammflaeche> f_;
   mutable QRectF linksText_, rechtsText_;
   mutable std::array<QRectF, 2> kreise_;
 };
@@ -87,6 +87,8 @@ class KanalSeite final : public QWidget {
   QTextBrowser* gelesen() const { return gelesen_; }
 
  private:
+  // The choice lists, ranges and steps of the model.
+  void wahlSetzen(const grafik::Kanalseite& s);
   void vorgabeGewaehlt();
   void sendungGewaehlt();
   void kurveZeichnen(const grafik::Kanalseite& s);

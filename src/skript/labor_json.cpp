@@ -5,7 +5,7 @@
 #include "erweiterung/codes.h"
 #include "skript/austext_befehle.h"
 #include "skript/grafik_json.h"
-#include "skript/kanalseite_json.h"
+#include "skript/kanal_json.h"
 
 namespace el {
 namespace {

@@ -170,7 +170,7 @@ class Sitzungslauf {
       j["seite"] = std::string(grafik::seitenName(*labor_.modell().bild));
       ausgeben(j);
     } else if (KanalBefehle::istBefehl(befehl)) {
-      antworten(kanal_.ausfuehren(z, fenster_.sitzung()));
+      antworten(kanal_.ausfuehren(z));
     } else if (istGedaechtnisBefehl(befehl)) {
       antworten(gedaechtnisBefehl(befehl, w.front().rest));
     } else if (befehl == "state") {

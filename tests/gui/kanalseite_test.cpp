@@ -87,8 +87,8 @@ class KanalseiteTest : public QObject {
     QVERIFY(m.g().knopfKopieren()->isEnabled());
     QVERIFY(!m.g().bild().isNull());
     // The driver's view of the same session sees the channel the window chose.
-    QVERIFY(m.anschluss.labor().kanal().has_value());
-    QCOMPARE(m.anschluss.labor().kanal()->parameter, 0.11);
+    QVERIFY(m.anschluss.labor().kanal().aktuell().has_value());
+    QCOMPARE(m.anschluss.labor().kanal().aktuell()->parameter, 0.11);
   }
 
   void badMatrixShowsItsRows() {

@@ -216,9 +216,9 @@ int main(int argc, char** argv) {
     }
     if (art == "--kanal") {
       el::grafik::GrafikSitzung& labor = grafik.labor();
-      g.befehl([&] { return labor.kanalVorgabe(el::kanal::Art::Bsc, 2, 0.11); });
+      g.befehl([&] { return labor.kanal().vorgabe(el::kanal::Art::Bsc, 2, 0.11); });
       g.befehl([&] { return labor.nachricht(kNachricht); });
-      g.befehl([&] { return labor.sendung(el::kanal::kHamming74, 3); });
+      g.befehl([&] { return labor.kanal().sendung(el::kanal::kHamming74, 3); });
       g.resize(1000, 760);
     }
     if (seite) {

@@ -1,4 +1,4 @@
-#include "skript/kanalseite_json.h"
+#include "skript/kanal_json.h"
 
 #include <string>
 
@@ -73,6 +73,24 @@ Json kanalseiteJson(const grafik::Kanalseite& k) {
                          : "wiederholung" + std::to_string(k.code.n);
   j["sende"] = {{"code", code}, {"saat", k.saat}};
   j["sendung"] = k.sendung ? sendungJson(*k.sendung) : Json(nullptr);
+  return j;
+}
+
+Json kanalJson(const grafik::Kanalseite& k) {
+  const kanal::Kanalbild& b = *k.bild;
+  Json j;
+  j["kind"] = "kanal";
+  j["name"] = b.titel;
+  j["eingaenge"] = k.kanal->eingaenge();
+  j["ausgaenge"] = k.kanal->ausgaenge();
+  j["kapazitaet"] = b.kapazitaet.c;
+  j["eingabe"] = b.kapazitaet.eingabe;
+  j["iterationen"] = b.kapazitaet.iterationen;
+  j["konvergiert"] = b.kapazitaet.konvergiert;
+  j["geschlossen"] = b.geschlossen ? Json(*b.geschlossen) : Json(nullptr);
+  j["eingabe_aus_liste"] = b.eingabe.ausListe;
+  j["info"] = {{"HX", b.info.hx},     {"HY", b.info.hy},     {"HXY", b.info.hxy},
+               {"HXgY", b.info.hxGy}, {"HYgX", b.info.hyGx}, {"I", b.info.i}};
   return j;
 }
 
