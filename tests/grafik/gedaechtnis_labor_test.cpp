@@ -231,9 +231,7 @@ TEST(GedaechtnisLabor, TextWithoutSymbolsSaysSoAndRunsNoCompressor) {
 // counting a text too large for the memory left shows why there are no figures; the
 // compressors not fitting (xz's preset 9 alone needs hundreds of MB) leave the table and
 // say that only they are missing.
-// Disabled: about one run in four the child exits 1 although every figure it prints is as
-// expected; until that is understood it would only be a flaky test.
-TEST(GedaechtnisLabor, DISABLED_OutOfMemoryInAJobIsShownAndThePageGoesOn) {
+TEST(GedaechtnisLabor, OutOfMemoryInAJobIsShownAndThePageGoesOn) {
   // A fresh process: what earlier tests left in the allocator does not change what fits.
   const std::string stil = testing::GTEST_FLAG(death_test_style);
   testing::GTEST_FLAG(death_test_style) = "threadsafe";
@@ -252,14 +250,17 @@ TEST(GedaechtnisLabor, DISABLED_OutOfMemoryInAJobIsShownAndThePageGoesOn) {
         std::fprintf(stderr, "hinweis: %s\n", l.g().hinweis.c_str());
         l.labor.gedaechtnisQuelle("abab abab", kBuchstaben, "klein");
         l.rechnen();
-        gut = gut && l.g().bild && !l.g().bild->vergleich.empty() &&
-              std::none_of(l.g().bild->vergleich.begin(), l.g().bild->vergleich.end(),
+        // One page for every check: each modell() builds the page anew, so iterators
+        // from two calls would belong to two copies of the table.
+        const grafik::Gedaechtnisseite& seite = l.g();
+        gut = gut && seite.bild && !seite.bild->vergleich.empty() &&
+              std::none_of(seite.bild->vergleich.begin(), seite.bild->vergleich.end(),
                            [](const auto& v) { return v.kompressor; }) &&
-              l.g().stand == "Zu wenig Speicher für die Kompressoren." && l.g().naehern &&
-              !l.g().rechnet;
+              seite.stand == "Zu wenig Speicher für die Kompressoren." && seite.naehern &&
+              !seite.rechnet;
         std::fprintf(stderr, "stand: %s; table %d, approximation %d, computing %d\n",
-                     l.g().stand.c_str(), l.g().bild ? 1 : 0, l.g().naehern ? 1 : 0,
-                     l.g().rechnet ? 1 : 0);
+                     seite.stand.c_str(), seite.bild ? 1 : 0, seite.naehern ? 1 : 0,
+                     seite.rechnet ? 1 : 0);
         ::_exit(gut ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
