@@ -191,9 +191,11 @@ void Befehl(benchmark::State& state, Sitzung (*erzeugen)(std::size_t)) {
   state.counters["Antwort_MB"] = static_cast<double>(antwort) / MB;
 }
 
+// CPU time of the whole process, so that the compressors' threads count too.
 #define EL_ZEILE(name, erzeugen, ...)       \
   BENCHMARK_CAPTURE(Befehl, name, erzeugen) \
       ->__VA_ARGS__->Iterations(1)          \
+      ->MeasureProcessCPUTime()             \
       ->Unit(benchmark::kMillisecond)
 
 // The argument of each row scales its input where that makes sense (bytes or characters).

@@ -121,10 +121,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/entropielabor/entropielabor")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides what dpkg-shlibdeps finds: the libraries of the export (Qt SVG), of printing
-# and of the lesson files' checksums, named so that the package says it needs them.
+# Besides what dpkg-shlibdeps finds: the libraries of the export (Qt SVG), of printing,
+# of the lesson files' checksums and of the N-gram counts' suffix sorting, named so that
+# the package says it needs them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation | fonts-dejavu-core, libqt6svg6, libqt6printsupport6, libssl3")
+    "fonts-liberation | fonts-dejavu-core, libqt6svg6, libqt6printsupport6, libssl3, libdivsufsort3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

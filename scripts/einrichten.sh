@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  nlohmann-json3-dev libicu-dev zlib1g-dev liblzma-dev libzstd-dev libssl-dev
+  nlohmann-json3-dev libicu-dev zlib1g-dev liblzma-dev libzstd-dev libssl-dev libdivsufsort-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
 )
 # The test command: tests, benchmarks, fuzzing, pictures under Xvfb, the package check.

@@ -1,7 +1,9 @@
 #include "gedaechtnis/ngramme.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace el::gedaechtnis {
@@ -71,19 +73,53 @@ void Ngrammzaehler::einlesen(std::span<const std::uint32_t> symbole) {
 void Ngrammzaehler::abschliessen() {
   if (abgeschlossen_) return;
   folge_.push_back(0);
-  suffixe_ = suffixarray(folge_, static_cast<std::uint32_t>(einzeln_.size() + 1));
+  const auto alphabet = static_cast<std::uint32_t>(einzeln_.size() + 1);
+  const std::size_t n = static_cast<std::size_t>(laenge_);
+  gemeinsam_.assign(n, 0);
+  if (alphabet <= kByteAlphabet) {
+    // The symbols as bytes, with eight bytes to spare for word-wide comparisons: sorted
+    // and compared in a quarter of the room of the ids.
+    std::vector<std::uint8_t> bytes(n + 8, 0);
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(folge_[i] - 1);
+    suffixe_ = suffixarrayBytes(std::span(bytes).first(n));
+    gemeinsamAusBytes(bytes);
+  } else {
+    suffixe_ = suffixarray(folge_, alphabet);
+    gemeinsamAusFolge();
+  }
   abgeschlossen_ = true;
   zaehlen();
 }
 
-// The common lengths of neighbouring suffixes (capped), then per N the runs of suffixes
-// that share at least N symbols: each run is one distinct N-gram, its length the count.
-// Suffixes shorter than N are no N-gram; they end every run they touch, as they share
-// fewer than N symbols with any neighbour.
-void Ngrammzaehler::zaehlen() {
+// The common length of neighbouring suffixes from eight bytes at once: the first byte
+// that differs is the lowest set byte of their XOR (little-endian), and no common
+// beginning runs past the end of the shorter suffix.
+void Ngrammzaehler::gemeinsamAusBytes(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t n = static_cast<std::size_t>(laenge_);
+  const auto hoechstes = static_cast<std::size_t>(hoechstesN_);
+  constexpr std::size_t kVoraus = 16;
+  for (std::size_t k = 1; k < n; ++k) {
+    if (k + kVoraus < n)
+      __builtin_prefetch(&bytes[static_cast<std::size_t>(suffixe_[k + 1 + kVoraus])]);
+    const auto a = static_cast<std::size_t>(suffixe_[k]);
+    const auto b = static_cast<std::size_t>(suffixe_[k + 1]);
+    std::size_t l = 8;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t x = 0, y = 0;
+      std::memcpy(&x, &bytes[a], 8);
+      std::memcpy(&y, &bytes[b], 8);
+      if (x != y) l = static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    } else {
+      l = 0;
+      while (l < 8 && bytes[a + l] == bytes[b + l]) ++l;
+    }
+    gemeinsam_[k] = static_cast<std::uint8_t>(std::min({l, hoechstes, n - std::max(a, b)}));
+  }
+}
+
+void Ngrammzaehler::gemeinsamAusFolge() {
   const std::size_t n = static_cast<std::size_t>(laenge_);
   const auto hoechstes = static_cast<std::uint8_t>(hoechstesN_);
-  gemeinsam_.assign(n, 0);
   constexpr std::size_t kVoraus = 16;
   for (std::size_t k = 1; k < n; ++k) {
     if (k + kVoraus < n) {
@@ -96,7 +132,13 @@ void Ngrammzaehler::zaehlen() {
     while (l < hoechstes && a[l] == b[l]) ++l;
     gemeinsam_[k] = l;
   }
+}
 
+// Per N the runs of suffixes that share at least N symbols (gemeinsam_, capped): each run
+// is one distinct N-gram, its length the count. Suffixes shorter than N are no N-gram;
+// they end every run they touch, as they share fewer than N symbols with any neighbour.
+void Ngrammzaehler::zaehlen() {
+  const std::size_t n = static_cast<std::size_t>(laenge_);
   std::array<std::uint64_t, kHoechstesN + 1> lauf{};
   std::vector<Summe> summen(static_cast<std::size_t>(hoechstesN_) + 1);
   const auto schliessen = [&](int m) {

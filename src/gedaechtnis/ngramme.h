@@ -5,8 +5,9 @@
 // common beginnings (capped at kHoechstesN) counts them all. It does not know what the
 // symbols stand for, and computes no entropy (see entropien.h).
 //
-// Cost: O(n) to sort, O(n N) to count; 9 bytes per symbol kept (the symbols, the sorted
-// suffixes and the common lengths), about 1 byte more while sorting.
+// Cost: O(n log n) to sort (libdivsufsort for up to 256 symbols, else linear SA-IS),
+// O(n N) to count; 9 bytes per symbol kept (the symbols, the sorted suffixes and the
+// common lengths), 1 byte more while sorting.
 #pragma once
 
 #include <array>
@@ -58,6 +59,8 @@ class Ngrammzaehler {
   std::span<const std::uint8_t> gemeinsam() const { return gemeinsam_; }
 
  private:
+  void gemeinsamAusBytes(const std::vector<std::uint8_t>& bytes);
+  void gemeinsamAusFolge();
   void zaehlen();
 
   int hoechstesN_;

@@ -1,5 +1,7 @@
 #include "gedaechtnis/suffixarray.h"
 
+#include <divsufsort.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -127,11 +129,28 @@ void sais(const T* text, std::int32_t* sa, std::int64_t n, std::size_t alphabet)
 
 }  // namespace
 
+std::vector<std::int32_t> suffixarrayBytes(std::span<const std::uint8_t> text) {
+  if (text.size() >= kLaengsterSuffixtext) throw std::length_error("text too long");
+  std::vector<std::int32_t> sa(text.size() + 1);
+  sa[0] = static_cast<std::int32_t>(text.size());  // the empty suffix is the least
+  // libdivsufsort places a suffix before the longer ones it begins, as a sentinel would.
+  if (!text.empty() &&
+      divsufsort(text.data(), sa.data() + 1, static_cast<saidx_t>(text.size())) != 0)
+    throw std::bad_alloc();
+  return sa;
+}
+
 std::vector<std::int32_t> suffixarray(std::span<const std::uint32_t> text, std::uint32_t alphabet) {
   if (text.empty() || text.back() != 0) throw std::invalid_argument("text without sentinel");
   if (text.size() > kLaengsterSuffixtext) throw std::length_error("text too long");
   std::vector<std::int32_t> sa(text.size());
   if (text.size() == 1) return sa;
+  if (alphabet <= kByteAlphabet) {
+    std::vector<std::uint8_t> bytes(text.size() - 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(text[i] - 1);
+    return suffixarrayBytes(bytes);
+  }
   sais(text.data(), sa.data(), static_cast<std::int64_t>(text.size()), alphabet);
   return sa;
 }

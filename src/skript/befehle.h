@@ -143,13 +143,14 @@ inline constexpr std::array kBefehle = {
            "the N-gram entropies H, F = H_n - H_(n-1) and H/n of TEXT for n = 0 to NMAX (0 to "
            "8); OPTION as for vontext",
            Antwort::Objekt, "gedaechtnis",
-           "the line's suffixes sorted once (linear), then one pass over them counts the "
-           "N-grams of every N up to NMAX; 9 bytes per symbol"},
+           "the line's suffixes sorted once (O(n log n): as bytes by libdivsufsort for up to "
+           "256 symbols, else in linear time), then one pass over them counts the N-grams of "
+           "every N up to NMAX; 10 bytes per symbol"},
     Befehl{"naeherung", "naeherung ORDNUNG LAENGE SAAT OPTION TEXT",
            "LAENGE (up to 1000000) symbols drawn from the order-ORDNUNG model of TEXT (0 to 5; "
            "1 or 2 for woerter) with the seed SAAT",
            Antwort::Objekt, "naeherung",
-           "the model is the line's sorted suffixes (linear, 14 bytes per symbol), each symbol "
+           "the model is the line's sorted suffixes (O(n log n), 14 bytes per symbol), each symbol "
            "drawn in a few lookups: linear in LAENGE"},
     Befehl{"kompression", "kompression TEXT",
            "the size of TEXT after zlib -9, xz -9 and zstd -19 in bits per character",

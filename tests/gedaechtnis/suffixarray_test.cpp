@@ -56,6 +56,8 @@ std::vector<Folge> folgen() {
       {"fibonacci word", fib},
       {"two symbols at random", zufall(2000, 2, 1)},
       {"26 symbols at random", zufall(3000, 26, 2)},
+      {"256 symbols at random", zufall(3000, 256, 4)},  // the most sorted as bytes
+      {"257 symbols at random", zufall(3000, 257, 5)},
       {"1000 symbols at random", zufall(3000, 1000, 3)},
       {"descending",
        [] {
