@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "gedaechtnis/beispieltexte.h"
 #include "support/zeilenname.h"
 
@@ -44,9 +46,9 @@ TEST_P(Kompression, RoundTripAndSizeAsTheTool) {
   for (int i = 0; daten.size() < 100'000; ++i) {
     for (const Beispieltext& b : beispieltexte()) daten += b.text + std::to_string(i) + "\n";
   }
-  // One file per row: the rows may run at once in processes of their own.
-  const std::string datei =
-      testing::TempDir() + "gedaechtnis_kompression_" + GetParam().name + ".txt";
+  // One file per row and process: rows, and test runs of other builds, may run at once.
+  const std::string datei = testing::TempDir() + "gedaechtnis_kompression_" +
+                            std::to_string(::getpid()) + "_" + GetParam().name + ".txt";
   std::ofstream(datei, std::ios::binary) << daten;
 
   const std::optional<std::string> z = komprimieren(GetParam().verfahren, daten);
