@@ -314,6 +314,8 @@ void GedaechtnisSeite::chartZeichnen(const grafik::Gedaechtnisseite& s) {
   c->setBackgroundBrush(pal.color(QPalette::Base));
   c->legend()->setLabelColor(pal.color(QPalette::Text));
   c->legend()->setAlignment(Qt::AlignTop);
+  // On a narrow screen the legend shortens its entries: the whole name as a tooltip.
+  c->legend()->setShowToolTips(true);
   for (QAbstractAxis* a : c->axes()) {
     a->setLabelsColor(pal.color(QPalette::Text));
     a->setTitleBrush(pal.color(QPalette::Text));

@@ -508,7 +508,10 @@ QStringList kleineBeschriftung(QWidget* fenster) {
 QStringList gemalt(QWidget* fenster) {
   QStringList fehler;
   for (auto* v : fenster->findChildren<QChartView*>()) {
-    if (!v->isVisible() || !v->chart() || !v->chart()->legend()->isVisible()) continue;
+    // As for labels, a shortened entry is whole in its tooltip when the legend shows them.
+    if (!v->isVisible() || !v->chart() || !v->chart()->legend()->isVisible() ||
+        v->chart()->legend()->showToolTips())
+      continue;
     QStringList namen;
     for (QLegendMarker* m : v->chart()->legend()->markers())
       if (m->isVisible()) namen << m->label();
