@@ -2,7 +2,7 @@
 
 #include "coding/bauarten.h"
 
-namespace el::codierung {
+namespace el {
 
 Aufbau begonnen(Codeart art, const Liste& l) {
   Aufbau a;
@@ -35,4 +35,4 @@ Aufbau aufbauen(Codeart art, const Liste& l) {
   return begonnen(art, l);
 }
 
-}  // namespace el::codierung
+}  // namespace el

@@ -13,7 +13,7 @@
 #include "coding/schrittprotokoll.h"
 #include "state/sitzung.h"
 
-namespace el::codierung {
+namespace el {
 
 // The list a code is built on.
 struct Liste {
@@ -39,4 +39,4 @@ Aufbau aufbauen(Codeart art, const Liste& l);
 // p * length * faktor, each term and the sum in double.
 double mittlereLaenge(const Aufbau& a, const Liste& l);
 
-}  // namespace el::codierung
+}  // namespace el

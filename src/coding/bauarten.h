@@ -5,7 +5,7 @@
 
 #include "coding/aufbau.h"
 
-namespace el::codierung {
+namespace el {
 
 // An Aufbau of kind art on l: reihe = the list, empty words, the record started.
 Aufbau begonnen(Codeart art, const Liste& l);
@@ -25,4 +25,4 @@ Aufbau fanoAufbau(const Liste& l);
 Aufbau huffmannAufbau(const Liste& l);
 Aufbau huffmann3Aufbau(const Liste& l);
 
-}  // namespace el::codierung
+}  // namespace el

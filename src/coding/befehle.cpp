@@ -7,14 +7,14 @@ namespace el {
 
 namespace {
 
-void ausfuehren(codierung::Codeart art, Sitzung& s, View& v, Schrittprotokoll& p) {
-  const codierung::Liste l = codierung::listeVon(s);
-  codierung::anwenden(s, v, codierung::aufbauen(art, l), l, p);
+void ausfuehren(Codeart art, Sitzung& s, View& v, Schrittprotokoll& p) {
+  const Liste l = listeVon(s);
+  anwenden(s, v, aufbauen(art, l), l, p);
 }
 
 }  // namespace
 
-using codierung::Codeart;
+using el::Codeart;
 
 void shannon1_Click(Sitzung& s, View& v, Schrittprotokoll& p) {
   ausfuehren(Codeart::Shannon1, s, v, p);

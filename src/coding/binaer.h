@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace el::codierung {
+namespace el {
 
 // wert written with exactly `stellen` binary digits, most significant first.
 //   binaer(5, 4) -> "0101"; binaer(0, 0) -> ""
@@ -15,4 +15,4 @@ inline std::string binaer(int wert, int stellen) {
   return t;
 }
 
-}  // namespace el::codierung
+}  // namespace el

@@ -7,7 +7,7 @@
 #include "coding/bauarten.h"
 #include "coding/binaer.h"
 
-namespace el::codierung {
+namespace el {
 
 namespace {
 
@@ -115,4 +115,4 @@ Aufbau shannonAufbau(const Liste& l) {
   return a;
 }
 
-}  // namespace el::codierung
+}  // namespace el

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace el::codierung {
+namespace el {
 
 enum class Codeart { Shannon1, Shannon, LangerBaum, Fano, Huffmann, Huffmann3 };
 
@@ -36,4 +36,4 @@ constexpr std::string_view befehlsname(Codeart art) {
   return code(art).name;
 }
 
-}  // namespace el::codierung
+}  // namespace el

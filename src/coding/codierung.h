@@ -11,7 +11,7 @@
 
 namespace el {
 
-using codierung::Schrittprotokoll;
+using el::Schrittprotokoll;
 
 void shannon1_Click(Sitzung& s, View& v, Schrittprotokoll& p);    // two word lengths
 void shannon_Click(Sitzung& s, View& v, Schrittprotokoll& p);     // grouped block code

@@ -4,7 +4,7 @@
 
 #include "coding/bauarten.h"
 
-namespace el::codierung {
+namespace el {
 
 Aufbau fanoAufbau(const Liste& l) {
   Aufbau a = begonnen(Codeart::Fano, l);
@@ -98,4 +98,4 @@ Aufbau fanoAufbau(const Liste& l) {
   return a;
 }
 
-}  // namespace el::codierung
+}  // namespace el

@@ -14,7 +14,7 @@
 
 #include "coding/bauarten.h"
 
-namespace el::codierung {
+namespace el {
 
 namespace {
 
@@ -196,4 +196,4 @@ Aufbau huffmann3Aufbau(const Liste& l) {
   return a;
 }
 
-}  // namespace el::codierung
+}  // namespace el

@@ -4,7 +4,7 @@
 
 #include "coding/bauarten.h"
 
-namespace el::codierung {
+namespace el {
 
 Aufbau langerBaumAufbau(const Liste& l) {
   Aufbau a = begonnen(Codeart::LangerBaum, l);
@@ -24,4 +24,4 @@ Aufbau langerBaumAufbau(const Liste& l) {
   return a;
 }
 
-}  // namespace el::codierung
+}  // namespace el

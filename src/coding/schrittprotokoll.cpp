@@ -6,7 +6,7 @@
 #include "coding/binaer.h"
 #include "state/sitzung.h"
 
-namespace el::codierung {
+namespace el {
 namespace {
 
 // The words being replayed. Digits that go in front are kept at the back of a reversed
@@ -150,4 +150,4 @@ std::vector<std::string> replay(const Schrittprotokoll& p, std::size_t anzahl) {
   return replay(p.art, p.zeilen, p.schritte, anzahl);
 }
 
-}  // namespace el::codierung
+}  // namespace el

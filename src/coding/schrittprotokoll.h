@@ -11,7 +11,7 @@
 
 #include "coding/codearten.h"
 
-namespace el::codierung {
+namespace el {
 
 // Where a step puts its digits: in front of the word (Huffman merges) or behind it.
 enum class Stelle { Vorne, Hinten };
@@ -96,4 +96,4 @@ std::vector<std::string> replay(Codeart art, const std::vector<int>& zeilen,
                                 const std::vector<Schritt>& schritte, std::size_t anzahl);
 std::vector<std::string> replay(const Schrittprotokoll& p, std::size_t anzahl);
 
-}  // namespace el::codierung
+}  // namespace el

@@ -2,7 +2,7 @@
 
 #include "measures/bericht.h"
 
-namespace el::codierung {
+namespace el {
 
 Liste listeVon(const Sitzung& s) {
   Liste l;
@@ -35,4 +35,4 @@ void anwenden(Sitzung& s, View& v, Aufbau&& a, const Liste& l, Schrittprotokoll&
   Ausgabe_Click(s, v);
 }
 
-}  // namespace el::codierung
+}  // namespace el

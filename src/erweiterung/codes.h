@@ -6,7 +6,7 @@
 
 namespace el::erweiterung {
 
-using codierung::Code;
-using codierung::kCodes;
+using el::Code;
+using el::kCodes;
 
 }  // namespace el::erweiterung

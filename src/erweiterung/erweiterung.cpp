@@ -68,13 +68,13 @@ std::vector<vontext::Posten> tupel(const Sitzung& s, int k) {
   return t;
 }
 
-codierung::Liste erweiterungsListe(const Sitzung& s, int k) {
-  if (k <= 1) return codierung::listeVon(s);
+Liste erweiterungsListe(const Sitzung& s, int k) {
+  if (k <= 1) return listeVon(s);
   // The acceptance of the writer's lines: row r holds line r; its value is the written
   // one, the rest line takes 1 - the running sum (the stand-in 1E-07 where that lies
   // outside 0 to 1); rows of positive value are listed until the running sum reaches 1;
   // the list is then sorted stably by descending probability.
-  codierung::Liste l;
+  Liste l;
   float S = 0;
   int r = 0;
   for (const vontext::Eingabewert& w : vontext::eingabewerte(tupelGewichte(s, k))) {

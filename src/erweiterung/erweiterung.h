@@ -38,7 +38,7 @@ std::vector<vontext::Posten> tupel(const Sitzung& s, int k);
 // The list the acceptance makes of the k-th extension's entry lines, computed from the
 // numbers alone: rows in the order of the lines, listed and sorted as the acceptance
 // lists and sorts them. For k = 1 the current list itself.
-codierung::Liste erweiterungsListe(const Sitzung& s, int k);
+Liste erweiterungsListe(const Sitzung& s, int k);
 
 // The size in bytes of the entry lines of the k-th extension, without building them.
 std::uint64_t zeilenGroesse(const Sitzung& s, int k);

@@ -10,7 +10,7 @@ namespace el::erweiterung {
 Erweiterungsbild erweiterungsbild(const Kennlinie& kl) {
   Erweiterungsbild b;
   b.entropie = kl.entropie;
-  b.entropieText = grafik::zahlText(kl.entropie);
+  b.entropieText = zahlText(kl.entropie);
   b.spalten.emplace_back("k");
   for (const Code& c : kCodes) b.spalten.emplace_back(c.name);
   b.spalten.emplace_back("H + 1/k");
@@ -23,9 +23,9 @@ Erweiterungsbild erweiterungsbild(const Kennlinie& kl) {
     for (std::size_t i = 0; i < kCodes.size(); ++i) {
       b.kurven[i].push_back(st.proSymbol[i]);
       hoechster = std::max(hoechster, st.proSymbol[i]);
-      zeile.push_back(grafik::zahlText(st.proSymbol[i]));
+      zeile.push_back(zahlText(st.proSymbol[i]));
     }
-    zeile.push_back(grafik::zahlText(schranke));
+    zeile.push_back(zahlText(schranke));
     b.zeilen.push_back(std::move(zeile));
   }
   // A round top a little above the largest figure, in steps of a quarter bit; a long tree

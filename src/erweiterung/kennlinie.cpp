@@ -17,12 +17,12 @@ Kennlinie kennlinie(const Sitzung& s) {
     if (p > 0) kl.entropie -= p * std::log2(p);
   }
   for (int k = 1; k <= hoechstesK(n); ++k) {
-    const codierung::Liste l = erweiterungsListe(s, k);
+    const Liste l = erweiterungsListe(s, k);
     Stufe st;
     st.k = k;
     for (std::size_t c = 0; c < kCodes.size(); ++c) {
-      const codierung::Aufbau a = codierung::aufbauen(kCodes[c].art, l);
-      st.proSymbol[c] = codierung::mittlereLaenge(a, l) / k;
+      const Aufbau a = aufbauen(kCodes[c].art, l);
+      st.proSymbol[c] = mittlereLaenge(a, l) / k;
     }
     kl.stufen.push_back(st);
   }

@@ -16,7 +16,7 @@
 namespace el::gedaechtnis {
 namespace {
 
-using grafik::zahlText;
+using el::zahlText;
 
 // Letter shares of a table over a to z and ß (upper case folded); the other symbols
 // are left out. Returns the shares and the part of all letters they cover.
@@ -57,8 +57,8 @@ double abstand(const std::map<std::string, double>& a, const std::map<std::strin
 double huffmanLaenge(const vontext::Haeufigkeiten& h) {
   auto s = std::make_unique<Sitzung>();
   annehmen(*s, vontext::zeilenAusTabelle(h));
-  const codierung::Liste l = codierung::listeVon(*s);
-  return codierung::mittlereLaenge(codierung::aufbauen(codierung::Codeart::Huffmann, l), l);
+  const Liste l = listeVon(*s);
+  return mittlereLaenge(aufbauen(Codeart::Huffmann, l), l);
 }
 
 std::string nText(int n) {

@@ -14,7 +14,7 @@
 namespace el::grafik {
 
 struct AktuellerCode {
-  codierung::Codeart art = codierung::Codeart::Huffmann;
+  Codeart art = Codeart::Huffmann;
   int zweige = 2;                 // branches of the tree: 3 for Huffmann3, else 2
   std::vector<Codezeile> zeilen;  // the listed rows in list order, with their words
 };
@@ -22,6 +22,6 @@ struct AktuellerCode {
 // The current code of s, or nothing while `code` (the record of the current code, as its
 // owner keeps it) is empty.
 std::optional<AktuellerCode> aktuellerCode(const Sitzung& s,
-                                           const std::optional<codierung::Schrittprotokoll>& code);
+                                           const std::optional<Schrittprotokoll>& code);
 
 }  // namespace el::grafik

@@ -40,8 +40,7 @@ struct GrafikSitzung::Cache {
   int berechnet = 0;
 };
 
-GrafikSitzung::GrafikSitzung(const Sitzung& s,
-                             const std::optional<codierung::Schrittprotokoll>& code,
+GrafikSitzung::GrafikSitzung(const Sitzung& s, const std::optional<Schrittprotokoll>& code,
                              std::function<bool()> erreichbar)
     : sitzung_(s),
       code_(code),

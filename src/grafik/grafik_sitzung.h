@@ -58,7 +58,7 @@ class GrafikSitzung {
  public:
   // `s` and `code` (the main window's state and the record of its current code) must
   // outlive the session; `erreichbar` tells whether the menu "Grafik" is shown.
-  GrafikSitzung(const Sitzung& s, const std::optional<codierung::Schrittprotokoll>& code,
+  GrafikSitzung(const Sitzung& s, const std::optional<Schrittprotokoll>& code,
                 std::function<bool()> erreichbar);
   ~GrafikSitzung();
   GrafikSitzung(const GrafikSitzung&) = delete;
@@ -151,7 +151,7 @@ class GrafikSitzung {
   const nachricht::Lesebild& lesebildFuer(const nachricht::Wortliste& liste);
 
   const Sitzung& sitzung_;
-  const std::optional<codierung::Schrittprotokoll>& code_;
+  const std::optional<Schrittprotokoll>& code_;
   std::function<bool()> erreichbar_;
   Eingabeweg eingeben_;
   Seite seite_ = Seite::Verteilung;

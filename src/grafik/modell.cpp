@@ -97,8 +97,7 @@ Codekennzahlen kennzahlen(const Sitzung& s, const std::vector<Codezeile>& zeilen
 
 }  // namespace
 
-GrafikModell grafikModell(const Sitzung& s,
-                          const std::optional<codierung::Schrittprotokoll>& code) {
+GrafikModell grafikModell(const Sitzung& s, const std::optional<Schrittprotokoll>& code) {
   GrafikModell m;
   Verteilungsbild& v = m.verteilung;
   // Letzter == -1: nothing listed, no bars.

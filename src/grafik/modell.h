@@ -80,11 +80,11 @@ struct Codekennzahlen {
 inline constexpr int kQuerAbBlaettern = 17;
 
 struct Codebild {
-  codierung::Codeart art = codierung::Codeart::Huffmann;
+  Codeart art = Codeart::Huffmann;
   int zweige = 2;
   std::vector<Codezeile> zeilen;     // the listed rows in list order with their words
   std::vector<int> protokollZeilen;  // the list when the command started
-  std::vector<codierung::Schritt> schritte;
+  std::vector<Schritt> schritte;
   Codekennzahlen kennzahlen;
   bool quer = false;  // draw left to right (the full tree has kQuerAbBlaettern leaves or more)
   bool operator==(const Codebild&) const = default;
@@ -98,6 +98,6 @@ struct GrafikModell {
 
 // The whole picture of s. `code` is the record of the current code as its owner keeps
 // it (empty while none is current).
-GrafikModell grafikModell(const Sitzung& s, const std::optional<codierung::Schrittprotokoll>& code);
+GrafikModell grafikModell(const Sitzung& s, const std::optional<Schrittprotokoll>& code);
 
 }  // namespace el::grafik

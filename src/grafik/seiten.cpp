@@ -78,18 +78,18 @@ std::string schrittSatz(const Codebild& c, int k) {
   if (k > 0) return satz(c, static_cast<std::size_t>(k));
   if (c.schritte.empty()) return {};
   switch (c.art) {
-    case codierung::Codeart::Huffmann:
-    case codierung::Codeart::Huffmann3:
+    case Codeart::Huffmann:
+    case Codeart::Huffmann3:
       return "Start: Jedes Zeichen ist ein Baum für sich; Schritt für Schritt werden die "
              "kleinsten Wahrscheinlichkeiten zusammengelegt.";
-    case codierung::Codeart::Fano:
+    case Codeart::Fano:
       return "Start: Die Zeichen stehen nach Wahrscheinlichkeit geordnet, noch ohne Ziffer; "
              "jeder Schritt teilt einen Abschnitt in zwei.";
-    case codierung::Codeart::LangerBaum:
+    case Codeart::LangerBaum:
       return "Start: Die Zeichen stehen nach Wahrscheinlichkeit geordnet, noch ohne Ziffer; "
              "Stufe für Stufe erhält ein Platz die 1, alle folgenden die 0.";
-    case codierung::Codeart::Shannon1:
-    case codierung::Codeart::Shannon:
+    case Codeart::Shannon1:
+    case Codeart::Shannon:
       return "Start: Die Zeichen stehen nach Wahrscheinlichkeit geordnet, noch ohne Ziffer; "
              "die Plätze erhalten gruppenweise ihre Ziffern.";
   }
@@ -114,8 +114,7 @@ Codebaumseite codebaumseite(const std::optional<Codebild>& code, int schritt,
   s.satz = schrittSatz(*code, s.schritt);
   if (code->zeilen.empty()) {
     s.hinweis = "Keine Zeichen gelistet.";
-  } else if (s.schritt == 0 && n > 0 &&
-             code->schritte.front().stelle == codierung::Stelle::Hinten) {
+  } else if (s.schritt == 0 && n > 0 && code->schritte.front().stelle == Stelle::Hinten) {
     s.hinweis = "Noch keine Ziffer vergeben.";
   }
   // The path of a word read back exists only in the full tree.

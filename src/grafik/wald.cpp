@@ -9,8 +9,8 @@
 namespace el::grafik {
 namespace {
 
-using codierung::Schritt;
-using codierung::Stelle;
+using el::Schritt;
+using el::Stelle;
 
 // The rows of each tree while digits go in front: the groups of one merge belong to one
 // tree from then on; trees in the order of their first row.
@@ -29,7 +29,7 @@ std::vector<std::vector<std::size_t>> gruppen(const Codebild& c, std::size_t k) 
     if (r >= 0 && r < kZeilen) stelleVon[static_cast<std::size_t>(r)] = static_cast<int>(i);
   }
   for (std::size_t s = 0; s < k && s < c.schritte.size(); ++s) {
-    const auto* m = std::get_if<codierung::Zusammenlegung>(&c.schritte[s].info);
+    const auto* m = std::get_if<Zusammenlegung>(&c.schritte[s].info);
     if (!m) continue;
     int erste = -1;
     for (const auto& g : m->gruppen) {
@@ -59,7 +59,7 @@ std::vector<std::vector<std::size_t>> gruppen(const Codebild& c, std::size_t k) 
 
 // The words of c.zeilen (parallel to it) after the first k steps.
 std::vector<std::string> worteNach(const Codebild& c, std::size_t k) {
-  std::vector<std::string> nachStelle = codierung::replay(c.art, c.protokollZeilen, c.schritte, k);
+  std::vector<std::string> nachStelle = replay(c.art, c.protokollZeilen, c.schritte, k);
   std::array<int, kZeilen> stelleVon{};
   stelleVon.fill(-1);
   for (std::size_t i = 0; i < c.protokollZeilen.size(); ++i) {
@@ -133,7 +133,7 @@ std::string satz(const Codebild& c, std::size_t k) {
   }
 
   const Schritt& s = c.schritte[k - 1];
-  if (const auto* m = std::get_if<codierung::Zusammenlegung>(&s.info)) {
+  if (const auto* m = std::get_if<Zusammenlegung>(&s.info)) {
     std::string t;
     for (std::size_t i = 0; i < m->gruppen.size(); ++i) {
       const auto& g = m->gruppen[i];
@@ -142,19 +142,19 @@ std::string satz(const Codebild& c, std::size_t k) {
     }
     return t + " werden zu " + zahlText(static_cast<double>(m->gewicht)) + " zusammengelegt.";
   }
-  if (const auto* f = std::get_if<codierung::Teilung>(&s.info)) {
+  if (const auto* f = std::get_if<Teilung>(&s.info)) {
     return "Plätze " + std::to_string(f->anfang + 1) + " bis " + std::to_string(f->ende) +
            " geteilt (Ziel " + zahlText(f->ziel) + "): " + std::to_string(f->schnitt - f->anfang) +
            " oben (1), " + std::to_string(f->ende - f->schnitt) + " unten (0).";
   }
-  if (const auto* b = std::get_if<codierung::Blockgruppe>(&s.info)) {
+  if (const auto* b = std::get_if<Blockgruppe>(&s.info)) {
     const std::string plaetze =
         "Plätze " + std::to_string(b->anfang + 1) + " bis " + std::to_string(b->ende);
     if (b->nummer < 0) return plaetze + ": die übrigen Zeichen werden unterschieden.";
     return plaetze + ": " + std::to_string(b->stellen) + " Ziffern je Zeichen" +
            (b->trenner ? " nach dem Trenner 0." : ".");
   }
-  if (const auto* l = std::get_if<codierung::Baumstufe>(&s.info)) {
+  if (const auto* l = std::get_if<Baumstufe>(&s.info)) {
     return "Stufe " + std::to_string(l->stufe + 1) + ": Platz " + std::to_string(l->stufe + 1) +
            " erhält 1, alle folgenden 0.";
   }

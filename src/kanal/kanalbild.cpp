@@ -11,7 +11,7 @@ namespace el::kanal {
 namespace {
 
 std::string bit(double x) {
-  return grafik::zahlText(x, 7) + " bit";
+  return zahlText(x, 7) + " bit";
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ Kanalbild kanalbild(const Kanal& k, const Sitzung& s, const Kapazitaet& c) {
   }
   b.verteilungText = "p(x) =";
   for (std::size_t x = 0; x < b.kapazitaet.eingabe.size(); ++x) {
-    b.verteilungText += (x == 0 ? " " : ", ") + grafik::zahlText(b.kapazitaet.eingabe[x]);
+    b.verteilungText += (x == 0 ? " " : ", ") + zahlText(b.kapazitaet.eingabe[x]);
   }
 
   b.kurve = kapazitaetskurve(k);

@@ -11,7 +11,7 @@ namespace el::kanal {
 namespace {
 
 std::string rate(double x) {
-  return grafik::zahlText(x);
+  return zahlText(x);
 }
 
 Kennzeile kennzeile(std::string name, std::size_t zaehler, std::size_t nenner,

@@ -26,7 +26,7 @@ Nachrichtbild nachrichtbild(const Wortliste& w, std::string_view nachricht) {
   b.schranke = c.schranke;
   b.blocklaenge = c.blocklaenge;
   b.zusammenfassung = std::to_string(b.ziffern.size()) +
-                      " Ziffern, n\u00B7H = " + grafik::zahlText(b.schranke) + ", Blockcode " +
+                      " Ziffern, n\u00B7H = " + zahlText(b.schranke) + ", Blockcode " +
                       std::to_string(b.blocklaenge) + " Ziffern";
   if (b.unbekannt > 0) {
     b.zusammenfassung += ", " + std::to_string(b.unbekannt) +

@@ -24,7 +24,7 @@
 #include "lektion/laborzeilen.h"
 #include "qt/qstring.h"
 #include "qt/tabellenbreite.h"
-#include "qt/text_feld.h"
+#include "qt/text_field.h"
 
 namespace el::qt {
 namespace {
@@ -48,7 +48,7 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
     : QDialog(parent), quelle_(quelle) {
   const grafik::AusTextModell m = quelle_.modell();
   setWindowTitle(qs(m.titel));
-  auto* feld = new TextFeld(this);
+  auto* feld = new TextField(this);
   text_ = feld;
   // A paste too long for the pane goes to the source only.
   feld->beiEinfuegen([this](const QString& t) {

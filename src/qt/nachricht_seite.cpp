@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "qt/qstring.h"
-#include "qt/text_feld.h"
+#include "qt/text_field.h"
 
 namespace el::qt {
 namespace {
@@ -32,7 +32,7 @@ constexpr int kTippPauseMs = 300;
 NachrichtSeite::NachrichtSeite(QWidget* parent) : QWidget(parent) {
   hinweis_ = new QLabel(this);
   hinweis_->setWordWrap(true);
-  auto* feld = new TextFeld(this);
+  auto* feld = new TextField(this);
   eingabe_ = feld;
   eingabe_->setPlaceholderText(QStringLiteral("Nachricht eingeben oder einfügen"));
   eingabe_->setMaximumHeight(80);

@@ -37,7 +37,7 @@ nlohmann::ordered_json grafikJson(const grafik::GrafikModell& m) {
   }
   const grafik::Codekennzahlen& k = c.kennzahlen;
   j["code"] = {
-      {"art", std::string(codierung::befehlsname(c.art))},
+      {"art", std::string(befehlsname(c.art))},
       {"zweige", c.zweige},
       {"worte", std::move(worte)},
       {"schritte", c.schritte.size()},

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace el::grafik {
+namespace el {
 
 std::string zahlText(double x, int stellen) {
   if (std::isnan(x)) return "–";
@@ -46,4 +46,4 @@ std::string berichtText(std::string_view zelle) {
   return t;
 }
 
-}  // namespace el::grafik
+}  // namespace el

@@ -1,13 +1,13 @@
 // The number texts of the picture window and its pages: figures the report does not
 // print get a fixed number of significant digits; figures it does print are taken from
 // its cells. No locale: the separator is always ".". Here with the other conversions so
-// that every folder that draws may use it; the namespace names its users.
+// that every folder that draws may use it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace el::grafik {
+namespace el {
 
 // Significant digits of every figure and node weight that the report does not print.
 inline constexpr int kStellen = 4;
@@ -26,4 +26,4 @@ std::string zahlText(double x, int stellen = kStellen);
 //   berichtText(" unendlich") -> "unendlich"
 std::string berichtText(std::string_view zelle);
 
-}  // namespace el::grafik
+}  // namespace el

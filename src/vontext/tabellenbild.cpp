@@ -10,7 +10,7 @@ std::vector<Tabellenzeile> tabellenbild(const Haeufigkeiten& h) {
   for (const Haeufigkeit& z : h.liste) {
     const double anteil =
         h.summe == 0 ? 0 : static_cast<double>(z.anzahl) / static_cast<double>(h.summe);
-    t.push_back({z.symbol, std::to_string(z.anzahl), grafik::zahlText(anteil)});
+    t.push_back({z.symbol, std::to_string(z.anzahl), zahlText(anteil)});
   }
   return t;
 }

@@ -103,7 +103,7 @@ void Hauptfenster::event(Ctl c, Event e) {
     Tiefe tiefe(tiefe_);
     if (aendertListe(c, e)) code_.reset();
     if (CodierHandler h = codierHandlerFor(c, e)) {
-      codierung::Schrittprotokoll p;
+      Schrittprotokoll p;
       h(sitzung_, view_, p);
       code_ = std::move(p);
     } else if (Handler h = handlerFor(c, e)) {

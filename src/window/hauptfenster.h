@@ -13,7 +13,7 @@
 namespace el {
 
 using Handler = void (*)(Sitzung&, View&);
-using CodierHandler = void (*)(Sitzung&, View&, codierung::Schrittprotokoll&);
+using CodierHandler = void (*)(Sitzung&, View&, Schrittprotokoll&);
 
 // The handler of (control, event), or nullptr when that event has none. The coding
 // commands are not here: they keep a record and come from codierHandlerFor.
@@ -44,7 +44,7 @@ class Hauptfenster final : public EventSink {
 
   // The record of the current code: from a coding command until the list changes;
   // empty while no code is current.
-  const std::optional<codierung::Schrittprotokoll>& code() const { return code_; }
+  const std::optional<Schrittprotokoll>& code() const { return code_; }
 
   // Called once after each event from outside has run to completion (events that a
   // handler raises inside it included); one listener, a later one replaces it.
@@ -53,7 +53,7 @@ class Hauptfenster final : public EventSink {
  private:
   View& view_;
   Sitzung sitzung_{};
-  std::optional<codierung::Schrittprotokoll> code_;
+  std::optional<Schrittprotokoll> code_;
   std::function<void()> nachher_;
   int tiefe_ = 0;  // events running, nested ones included
 };

@@ -9,7 +9,7 @@
 #include "coding/aufbau.h"
 #include "support/zeilenname.h"
 
-namespace el::codierung {
+namespace el {
 namespace {
 
 using W = std::vector<std::string>;
@@ -160,4 +160,4 @@ TEST(Befehlsname, NamesTheMenuEntryOfEachCode) {
 }
 
 }  // namespace
-}  // namespace el::codierung
+}  // namespace el

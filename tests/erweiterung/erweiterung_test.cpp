@@ -83,7 +83,7 @@ void pruefeErweiterung(const Sitzung& s, int k) {
     const int r = e.Reihe[static_cast<std::size_t>(i)];
     EXPECT_NEAR(static_cast<double>(e.Wahrsch[r][0]), produkt.at(e.Zeichen[r][0]), 1e-6);
   }
-  const codierung::Liste l = erweiterungsListe(s, k);
+  const Liste l = erweiterungsListe(s, k);
   ASSERT_EQ(l.zeilen.size(), static_cast<std::size_t>(e.Letzter + 1));
   for (std::size_t i = 0; i < l.zeilen.size(); ++i) {
     ASSERT_EQ(l.zeilen[i], e.Reihe[i]) << i;

@@ -56,11 +56,11 @@ std::vector<Liste> listen() {
   return l;
 }
 
-using codierung::Schritt;
-using codierung::Schrittprotokoll;
-using codierung::Stelle;
-using codierung::Teilung;
-using codierung::Zusammenlegung;
+using el::Schritt;
+using el::Schrittprotokoll;
+using el::Stelle;
+using el::Teilung;
+using el::Zusammenlegung;
 
 using MitProtokoll = void (*)(Sitzung&, View&, Schrittprotokoll&);
 struct Befehl {
@@ -113,7 +113,7 @@ TEST_P(AufzeichnungCodierung, ReplayGivesTheWordsAndRecordingChangesNothing) {
   EXPECT_EQ(mit.s.AnzeigeText, ohne.s.AnzeigeText);
 
   ASSERT_EQ(prot.zeilen.size(), liste.p.size());
-  const std::vector<std::string> worte = codierung::replay(prot, prot.schritte.size());
+  const std::vector<std::string> worte = replay(prot, prot.schritte.size());
   for (std::size_t i = 0; i < prot.zeilen.size(); ++i) {
     EXPECT_EQ(worte[i], mit.s.Zeichen[static_cast<std::size_t>(prot.zeilen[i])][1]) << i;
   }

@@ -55,9 +55,9 @@ TEST(BerichtText, KeepsTheReportsDigits) {
 struct Lauf {
   Sitzung s;
   HeadlessView v;
-  std::optional<codierung::Schrittprotokoll> code;
+  std::optional<Schrittprotokoll> code;
   void huffmann() {
-    codierung::Schrittprotokoll p;
+    Schrittprotokoll p;
     Huffmann_Click(s, v, p);
     code = std::move(p);
   }
@@ -153,7 +153,7 @@ TEST(Wald, HuffmanOnTiesGrowsFromOneTreePerSymbolToOne) {
 TEST(Wald, FanoGrowsFromTheRoot) {
   Lauf l;
   test::belegen(l.s, {{"A", .4f}, {"B", .3f}, {"C", .2f}, {"D", .1f}});
-  codierung::Schrittprotokoll p;
+  Schrittprotokoll p;
   Fano_Click(l.s, l.v, p);
   l.code = std::move(p);
   const GrafikModell m = grafikModell(l.s, l.code);

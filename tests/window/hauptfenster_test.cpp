@@ -33,10 +33,10 @@ TEST(Hauptfenster, CodingCommandKeepsItsRecordUntilTheListChanges) {
   f.click(Ctl::Label4);
   f.click(Ctl::Huffmann);
   ASSERT_TRUE(f.fenster.code());
-  EXPECT_EQ(f.fenster.code()->art, codierung::Codeart::Huffmann);
+  EXPECT_EQ(f.fenster.code()->art, Codeart::Huffmann);
   EXPECT_EQ(f.fenster.code()->schritte.size(), 3u);
   f.click(Ctl::Fano);
-  EXPECT_EQ(f.fenster.code()->art, codierung::Codeart::Fano);
+  EXPECT_EQ(f.fenster.code()->art, Codeart::Fano);
   f.click(Ctl::Texttemperatur);
   EXPECT_TRUE(f.fenster.code());
   f.click(Ctl::Feldgroesse);

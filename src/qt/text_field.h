@@ -7,7 +7,7 @@
 
 namespace el::qt {
 
-class TextFeld final : public QPlainTextEdit {
+class TextField final : public QPlainTextEdit {
   Q_OBJECT
 
  public:

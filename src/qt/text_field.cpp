@@ -1,10 +1,10 @@
-#include "qt/text_feld.h"
+#include "qt/text_field.h"
 
 #include <QMimeData>
 
 namespace el::qt {
 
-void TextFeld::insertFromMimeData(const QMimeData* quelle) {
+void TextField::insertFromMimeData(const QMimeData* quelle) {
   if (einfuegen_ && quelle != nullptr && quelle->hasText() && einfuegen_(quelle->text())) return;
   QPlainTextEdit::insertFromMimeData(quelle);
 }
