@@ -148,20 +148,20 @@ void GrafikSitzung::kanalseiteFuellen(Kanalseite& k,
   k.saat = saat_;
   if (const kanal::Kanalbild* b = kanalbild()) {
     k.bild = *b;
-    k.uebernehmen = b->uebernehmenAn && !erreichbar() && static_cast<bool>(eingeben_);
+    k.uebernehmen = b->uebernehmenAn && !erreichbar() && umfeld_.hatEingabeweg();
   } else {
     k.hinweis =
         "Noch kein Kanal: eine Vorgabe mit ihrem Parameter w\u00E4hlen oder eine Matrix "
         "eingeben.";
   }
   KanalCache& c = *kanalCache_;
-  auto von = std::make_tuple(liste.value_or(nachricht::Wortliste{}), nachricht_, sendeCode_, kanal_,
-                             saat_);
+  auto von = std::make_tuple(liste.value_or(nachricht::Wortliste{}), nachricht_.text(), sendeCode_,
+                             kanal_, saat_);
   if (c.sendungVon != von) {
     // The channel shown above, with its capacity: no second channel beside it.
     const kanal::Kanalbild* b = kanalbild();
     c.sendung = std::make_shared<const kanal::Uebertragungsbild>(kanal::uebertragungsbild(
-        liste ? &*liste : nullptr, nachricht_, sendeCode_, kanal_ ? &*kanal_ : nullptr,
+        liste ? &*liste : nullptr, nachricht_.text(), sendeCode_, kanal_ ? &*kanal_ : nullptr,
         b != nullptr ? b->kapazitaet.c : 0.0, saat_));
     c.sendungVon = std::move(von);
   }

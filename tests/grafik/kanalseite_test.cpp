@@ -71,8 +71,8 @@ TEST(Kanalseite, FiguresOnlyWhenLookedAt) {
   ASSERT_FALSE(l.labor.kanalVorgabe(kanal::Art::Bec, 2, 0.25));
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Verteilung));
   EXPECT_FALSE(l.labor.modell().kanal.berechnet);
-  EXPECT_TRUE(l.labor.modell(/*mitErweiterung=*/true).kanal.berechnet);
-  EXPECT_NEAR(l.labor.modell(true).kanal.bild->kapazitaet.c, 0.75, 1e-9);
+  EXPECT_TRUE(l.labor.alleSeiten().kanal.berechnet);
+  EXPECT_NEAR(l.labor.alleSeiten().kanal.bild->kapazitaet.c, 0.75, 1e-9);
 }
 
 // The capacity-achieving input of Z(0.5), (0.6, 0.4), becomes the list through the entry
@@ -201,7 +201,7 @@ TEST(Kanalseite, TakingOverNeedsTheMenuGrafik) {
 TEST(Kanalseite, MessageSentAndReadBack) {
   Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.nachricht("abcabc"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("abcabc"));
   ASSERT_FALSE(l.labor.sendung(kanal::kHamming74, 0, 1));
   {
     const kanal::Uebertragungsbild& u = *l.k().sendung;
