@@ -26,7 +26,8 @@
 namespace el::grafik {
 
 // The pages in the order of their tabs. A new page: an enumerator here, its name in
-// kSeitenNamen, its part in Labormodell, its commands in GrafikSitzung.
+// kSeitenNamen, its part in Labormodell, and its commands in a page lab of its own (see
+// docs/architektur.md), not in GrafikSitzung.
 enum class Seite { Verteilung, Codebaum, Erweiterung, Nachricht, Kompression, Gedaechtnis, Kanal };
 inline constexpr std::array<Seite, 7> kSeiten{
     Seite::Verteilung,  Seite::Codebaum,    Seite::Erweiterung, Seite::Nachricht,

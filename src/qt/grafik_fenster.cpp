@@ -101,31 +101,33 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
         [this, a] {
           switch (a) {
             case CodebaumSeite::Aktion::Zurueck:
-              return labor_.schrittZurueck();
+              return labor_.codebaum().schrittZurueck();
             case CodebaumSeite::Aktion::Vor:
-              return labor_.schrittVor();
+              return labor_.codebaum().schrittVor();
             case CodebaumSeite::Aktion::Alle:
               break;
           }
-          return labor_.alleSchritte();
+          return labor_.codebaum().alleSchritte();
         },
         lektion::schrittZeile(was));
   });
   nachricht_->beiNachricht([this](const std::string& t) {
-    befehl([this, t] { return labor_.nachricht(t); }, lektion::nachrichtZeile(t), "nachricht");
+    befehl([this, t] { return labor_.nachricht().nachricht(t); }, lektion::nachrichtZeile(t),
+           "nachricht");
   });
   nachricht_->beiDecodieren([this](const std::string& z) {
-    befehl([this, z] { return labor_.decodieren(z); }, lektion::decodiereZeile(z), "decodiere");
+    befehl([this, z] { return labor_.nachricht().decodieren(z); }, lektion::decodiereZeile(z),
+           "decodiere");
   });
   nachricht_->beiLeseschritt([this](int n) {
-    befehl([this, n] { return labor_.leseschritt(n); }, lektion::leseschrittZeile(n),
+    befehl([this, n] { return labor_.nachricht().leseschritt(n); }, lektion::leseschrittZeile(n),
            "leseschritt");
   });
   erweiterung_->beiK([this](int k) {
-    befehl([this, k] { return labor_.kWaehlen(k); }, lektion::kWahlZeile(k), "kwahl");
+    befehl([this, k] { return labor_.erweiterung().kWaehlen(k); }, lektion::kWahlZeile(k), "kwahl");
   });
   erweiterung_->beiErweiterung([this] {
-    befehl([this] { return labor_.erweitern(); },
+    befehl([this] { return labor_.erweiterung().erweitern(); },
            lektion::erweiterungZeile(labor_.modell().erweiterung.kWahl));
   });
   kanal_->beiVorgabe([this](kanal::Art a, int q, double p) {
@@ -162,7 +164,8 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
   gedaechtnis_->beiNeuZiehen(
       [this] { befehl([this] { return labor_.neuZiehen(); }, lektion::neuZiehenZeile()); });
   gedaechtnis_->beiAbbrechen([this] { befehl([this] { return labor_.gedaechtnisAbbrechen(); }); });
-  kompression_->beiAbbrechen([this] { befehl([this] { return labor_.kompressionAbbrechen(); }); });
+  kompression_->beiAbbrechen(
+      [this] { befehl([this] { return labor_.kompression().abbrechen(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);
   connect(ausTextKnopf_, &QPushButton::clicked, this, [this] {
     AusTextDialog& d = ausText();

@@ -151,9 +151,9 @@ QString tabelleSchreiben(Arbeitsfenster& a, const QString& tabelle, const QStrin
     // user sees keeps its page; without one (the command line) the page comes to the front.
     const GrafikFenster* g = a.grafik.fenster();
     if (g == nullptr || !g->isVisible()) (void)labor.seite(*s);
-    labor.sofortRechnen(true);
-    std::optional<lektion::Tabelle> seite = lektion::seitenTabelle(labor.modell(true), *s);
-    labor.sofortRechnen(false);
+    labor.alleSeitenPlanen();
+    labor.sofortAusfuehren();
+    std::optional<lektion::Tabelle> seite = lektion::seitenTabelle(labor.alleSeiten(), *s);
     if (!seite) return QStringLiteral("Die Seite %1 zeigt noch keine Tabelle.").arg(tabelle);
     t = std::move(*seite);
   }

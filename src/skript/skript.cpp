@@ -133,8 +133,9 @@ class Sitzungslauf {
     } else if (befehl == "grafik") {
       // The lab model, whether or not a window would show it; the extension's figures too.
       if (w.size() != 1) return ablehnen("grafik takes no arguments");
+      labor_.alleSeitenPlanen();
       labor_.sofortAusfuehren();
-      ausgeben(laborJson(labor_.modell(/*mitErweiterung=*/true)));
+      ausgeben(laborJson(labor_.alleSeiten()));
     } else if (befehl == "austext") {
       ausText(w.front().rest);
     } else if (befehl == "nachricht" || befehl == "decodiere") {
@@ -154,14 +155,16 @@ class Sitzungslauf {
     } else if (befehl == "kompressionsseite") {
       if (w.size() == 1) {
         // The page as `grafik` prints it, computed at once.
-        Json j = laborJson(labor_.modell(/*mitErweiterung=*/true))["seiten"]["Kompression"];
+        labor_.alleSeitenPlanen();
+        labor_.sofortAusfuehren();
+        Json j = laborJson(labor_.alleSeiten())["seiten"]["Kompression"];
         j["kind"] = "kompressionsseite";
         return ausgeben(j);
       }
       if (w.size() != 2 || w[1].text != "abbrechen") {
         return ablehnen("usage: kompressionsseite [abbrechen]");
       }
-      if (const grafik::Ablehnung a = labor_.kompressionAbbrechen()) return ablehnen(*a);
+      if (const grafik::Ablehnung a = labor_.kompression().abbrechen()) return ablehnen(*a);
     } else if (befehl == "bild") {
       if (w.size() != 1) return ablehnen("bild takes no arguments");
       if (const grafik::Ablehnung a = labor_.bildKopieren()) return ablehnen(*a);
@@ -285,8 +288,8 @@ class Sitzungslauf {
     if (w.size() != 2) return ablehnen("usage: erweiterung K");
     const std::optional<long long> k = ganzeZahl(w[1].text);
     if (!k) return ablehnen("K is not a whole number");
-    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
-    if (const grafik::Ablehnung a = labor_.erweitern()) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.erweiterung().kWaehlen(*k)) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.erweiterung().erweitern()) return ablehnen(*a);
   }
 
   // The k of "Erweiterung k" chosen without entering the extension.
@@ -294,7 +297,7 @@ class Sitzungslauf {
     if (w.size() != 2) return ablehnen("usage: kwahl K");
     const std::optional<long long> k = ganzeZahl(w[1].text);
     if (!k) return ablehnen("K is not a whole number");
-    if (const grafik::Ablehnung a = labor_.kWaehlen(*k)) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.erweiterung().kWaehlen(*k)) return ablehnen(*a);
   }
 
   // The controls of the page "Gedächtnis": the approximation's order, length and seed,
@@ -338,13 +341,13 @@ class Sitzungslauf {
     const std::string_view was = w[1].text;
     grafik::Ablehnung a;
     if (was == "vor") {
-      a = labor_.schrittVor();
+      a = labor_.codebaum().schrittVor();
     } else if (was == "zurueck") {
-      a = labor_.schrittZurueck();
+      a = labor_.codebaum().schrittZurueck();
     } else if (was == "alle") {
-      a = labor_.alleSchritte();
+      a = labor_.codebaum().alleSchritte();
     } else if (const std::optional<long long> n = ganzeZahl(was)) {
-      a = labor_.schritt(*n);
+      a = labor_.codebaum().schritt(*n);
     } else {
       a = "usage: schritt vor|zurueck|alle|N";
     }
@@ -362,7 +365,7 @@ class Sitzungslauf {
     if (w.size() != 2) return ablehnen("usage: leseschritt N");
     const std::optional<long long> n = ganzeZahl(w[1].text);
     if (!n) return ablehnen("N is not a whole number");
-    if (const grafik::Ablehnung a = labor_.leseschritt(*n)) ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.nachricht().leseschritt(*n)) ablehnen(*a);
   }
 
   // Page "Nachricht" of the Grafik window: a message coded with the current code, or a
@@ -377,12 +380,12 @@ class Sitzungslauf {
                       " is not one JSON string literal");
     }
     // The answer is the page's own result, so the text is coded or read once.
-    const grafik::Ablehnung a =
-        codieren ? labor_.nachricht(std::move(*text)) : labor_.decodieren(std::move(*text));
+    const grafik::Ablehnung a = codieren ? labor_.nachricht().nachricht(std::move(*text))
+                                         : labor_.nachricht().decodieren(std::move(*text));
     if (a) return ablehnen(*a);
     labor_.sofortAusfuehren();
-    if (!codieren) return ausgeben(decodiertJson(labor_.gelesen()));
-    const nachricht::Nachrichtbild* b = labor_.codiert();
+    if (!codieren) return ausgeben(decodiertJson(labor_.nachricht().gelesen()));
+    const nachricht::Nachrichtbild* b = labor_.nachricht().codiert();
     if (b == nullptr) return ablehnen("the message was not coded");
     if (out_ == nullptr) return;  // a replay in the window prints nothing
     nachrichtSchreiben(*out_, *b);
@@ -396,7 +399,7 @@ class Sitzungslauf {
     if (w.size() < 2) return ablehnen("usage: " + std::string(befehl) + " TEXT");
     const std::optional<std::string> text = jsonText(w.front().rest);
     if (!text) return ablehnen("TEXT is not one JSON string literal");
-    if (const grafik::Ablehnung a = labor_.nachricht(*text)) return ablehnen(*a);
+    if (const grafik::Ablehnung a = labor_.nachricht().nachricht(*text)) return ablehnen(*a);
     if (befehl == "lz78") return ausgeben(lz78Json(*text));
     if (befehl == "lzw") return ausgeben(lzwJson(*text));
     const auto code = grafik::aktuellerCode(fenster_.sitzung(), fenster_.code());

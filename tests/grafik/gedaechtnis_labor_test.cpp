@@ -298,9 +298,11 @@ TEST_P(Ablehnungen, RefusedAndNothingChanges) {
   const Ablehnung& a = GetParam();
   Labor l(a.grafikGezeigt);
   l.labor.sofortRechnen(true);
-  const grafik::Gedaechtnisseite vorher = l.labor.modell(true).gedaechtnis;
+  l.labor.alleSeitenPlanen();
+  l.labor.sofortAusfuehren();
+  const grafik::Gedaechtnisseite vorher = l.labor.alleSeiten().gedaechtnis;
   EXPECT_EQ(a.befehl(l.labor), a.grund);
-  EXPECT_EQ(l.labor.modell(true).gedaechtnis, vorher);
+  EXPECT_EQ(l.labor.alleSeiten().gedaechtnis, vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(

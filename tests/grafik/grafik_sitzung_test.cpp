@@ -13,29 +13,11 @@
 
 #include "erweiterung/codes.h"
 #include "support/fenster.h"
+#include "support/labor.h"
 #include "support/zeilenname.h"
 
 namespace el::test {
 namespace {
-
-// The main window over a headless view with its lab session, as the driver holds them.
-struct Labor : Fenster {
-  grafik::GrafikSitzung labor{fenster.sitzung(), fenster.code(),
-                              [this] { return view.isShown(Ctl::Grafik); }};
-  int eingaben = 0;
-  Labor() {
-    labor.eingabewegSetzen([this](const std::string& zeilen) {
-      ++eingaben;
-      annehmen(zeilen);
-    });
-  }
-  // A list accepted, then "Beenden": the menu Grafik shows.
-  explicit Labor(const std::string& liste) : Labor() {
-    annehmen(liste);
-    click(Ctl::Label4);
-  }
-  const grafik::Labormodell& m(bool mitErweiterung = false) { return labor.modell(mitErweiterung); }
-};
 
 const std::string kAchtGleiche = verteilung({{"A", ".125"},
                                              {"B", ".125"},
@@ -55,18 +37,18 @@ TEST(GrafikSitzung, HuffmanOnEightEqualSymbolsStepByStep) {
   EXPECT_EQ(l.m().codebaum.schrittText, "Schritt 7 von 7");
   EXPECT_FALSE(l.m().codebaum.vor);
   EXPECT_TRUE(l.m().codebaum.zurueck);
-  ASSERT_FALSE(l.labor.schritt(0));
+  ASSERT_FALSE(l.labor.codebaum().schritt(0));
   EXPECT_FALSE(l.m().codebaum.zurueck);
   EXPECT_TRUE(l.m().codebaum.vor);
   EXPECT_TRUE(l.m().codebaum.alle);
   for (int k = 1; k <= 7; ++k) {
-    ASSERT_FALSE(l.labor.schrittVor());
+    ASSERT_FALSE(l.labor.codebaum().schrittVor());
     EXPECT_EQ(l.m().codebaum.schritt, k);
     EXPECT_NE(l.m().codebaum.satz.find("zusammengelegt"), std::string::npos) << k;
   }
-  EXPECT_EQ(l.labor.schrittVor(), "already at the last step");
-  ASSERT_FALSE(l.labor.schrittZurueck());
-  ASSERT_FALSE(l.labor.alleSchritte());
+  EXPECT_EQ(l.labor.codebaum().schrittVor(), "already at the last step");
+  ASSERT_FALSE(l.labor.codebaum().schrittZurueck());
+  ASSERT_FALSE(l.labor.codebaum().alleSchritte());
   EXPECT_EQ(l.m().codebaum.schritt, 7);
 }
 
@@ -76,7 +58,7 @@ class StartSatz : public testing::TestWithParam<Ctl> {};
 TEST_P(StartSatz, StepZeroHasItsSentence) {
   Labor l(verteilung({{"A", ".4"}, {"B", ".3"}, {"C", ".2"}, {"D", "1"}}));
   l.click(GetParam());
-  ASSERT_FALSE(l.labor.schritt(0));
+  ASSERT_FALSE(l.labor.codebaum().schritt(0));
   EXPECT_EQ(l.m().codebaum.satz.rfind("Start: ", 0), 0u) << l.m().codebaum.satz;
 }
 
@@ -91,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(GrafikSitzung, StartSatz,
 TEST(GrafikSitzung, ReadPathEndsWithItsCode) {
   Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.decodieren("0110"));
-  ASSERT_FALSE(l.labor.leseschritt(1));
+  ASSERT_FALSE(l.labor.nachricht().decodieren("0110"));
+  ASSERT_FALSE(l.labor.nachricht().leseschritt(1));
   const std::string pfad = l.m().codebaum.pfad;
   EXPECT_FALSE(pfad.empty());
   EXPECT_EQ(l.m().nachricht.leseschritt, 1);
@@ -108,20 +90,20 @@ TEST(GrafikSitzung, ReadPathEndsWithItsCode) {
 TEST(GrafikSitzung, DigitsReadAgainWithANewList) {
   Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.decodieren("0110"));
+  ASSERT_FALSE(l.labor.nachricht().decodieren("0110"));
   const std::string vorher = l.m().nachricht.text;
-  ASSERT_EQ(l.labor.gelesen().schritte.size(), l.m().nachricht.leseschritte.size());
+  ASSERT_EQ(l.labor.nachricht().gelesen().schritte.size(), l.m().nachricht.leseschritte.size());
 
   Labor frisch(verteilung({{"x", ".5"}, {"y", ".25"}, {"z", "1"}}));
   frisch.click(Ctl::Huffmann);
-  ASSERT_FALSE(frisch.labor.decodieren("0110"));
+  ASSERT_FALSE(frisch.labor.nachricht().decodieren("0110"));
   ASSERT_NE(frisch.m().nachricht.text, vorher);
 
   l.annehmen(verteilung({{"x", ".5"}, {"y", ".25"}, {"z", "1"}}));
   l.click(Ctl::Huffmann);
   EXPECT_EQ(l.m().nachricht.text, frisch.m().nachricht.text);
   EXPECT_EQ(l.m().nachricht.leseschritte, frisch.m().nachricht.leseschritte);
-  EXPECT_EQ(l.labor.leseschritt(9),
+  EXPECT_EQ(l.labor.nachricht().leseschritt(9),
             "N out of range 0 to " + std::to_string(frisch.m().nachricht.leseschritte.size()));
 }
 
@@ -130,10 +112,10 @@ TEST(GrafikSitzung, ReadPathOnlyOnTheFullTree) {
   Labor l(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
   l.click(Ctl::Huffmann);
   const std::string wortB = l.m().codebaum.code->zeilen.at(1).wort;
-  ASSERT_FALSE(l.labor.decodieren(wortB));
-  ASSERT_FALSE(l.labor.leseschritt(1));
+  ASSERT_FALSE(l.labor.nachricht().decodieren(wortB));
+  ASSERT_FALSE(l.labor.nachricht().leseschritt(1));
   EXPECT_EQ(l.m().codebaum.pfad, wortB);
-  ASSERT_FALSE(l.labor.schrittZurueck());
+  ASSERT_FALSE(l.labor.codebaum().schrittZurueck());
   EXPECT_EQ(l.m().codebaum.pfad, "");
 }
 
@@ -141,7 +123,7 @@ TEST(GrafikSitzung, ReadPathOnlyOnTheFullTree) {
 TEST(GrafikSitzung, MessageAndAWrongDigit) {
   Labor l(verteilung({{"A", ".5"}, {"B", ".3"}, {"C", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.nachricht("ABCAx"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABCAx"));
   // Coded in a job: none of it shows before the job ran.
   EXPECT_FALSE(l.m().nachricht.codiert);
   EXPECT_TRUE(l.m().nachricht.ziffern.empty());
@@ -152,7 +134,7 @@ TEST(GrafikSitzung, MessageAndAWrongDigit) {
   EXPECT_EQ(n.ziffern.size(), 6u);
   EXPECT_EQ(n.stuecke.back().wort, "?");
   // A's word, then a digit that no binary word has.
-  ASSERT_FALSE(l.labor.decodieren(l.m().codebaum.code->zeilen.at(0).wort + "2"));
+  ASSERT_FALSE(l.labor.nachricht().decodieren(l.m().codebaum.code->zeilen.at(0).wort + "2"));
   EXPECT_EQ(l.m().nachricht.text, "A");
   EXPECT_FALSE(l.m().nachricht.fehler.empty());
 }
@@ -162,10 +144,10 @@ TEST(GrafikSitzung, MessageAndAWrongDigit) {
 TEST(GrafikSitzung, ALateCodingJobIsIgnored) {
   Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.nachricht("AAAA"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("AAAA"));
   std::optional<grafik::Auftrag> alt = l.labor.auftragNehmen();
   ASSERT_TRUE(alt);
-  ASSERT_FALSE(l.labor.nachricht("B"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("B"));
   std::optional<grafik::Auftrag> neu = l.labor.auftragNehmen();
   ASSERT_TRUE(neu);
   EXPECT_FALSE(l.labor.auftragNehmen());  // taken once
@@ -181,11 +163,35 @@ TEST(GrafikSitzung, ALateCodingJobIsIgnored) {
   EXPECT_EQ(l.m().nachricht.stuecke.size(), 1u);
 }
 
+// Building a model runs no job: the slow pages compute only while in front, or when every
+// page is asked for; afterwards the rule of the page in front holds again.
+TEST(GrafikSitzung, ModelsRunNoJobsAndEveryPageIsAskedForExplicitly) {
+  Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
+  l.click(Ctl::Huffmann);
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABBA"));
+  l.labor.sofortAusfuehren();  // the coding; the page Verteilung is in front
+  EXPECT_TRUE(l.m().nachricht.codiert);
+  EXPECT_TRUE(l.alle().kompression.rechnet);
+  EXPECT_TRUE(l.alle().gedaechtnis.rechnet);
+  EXPECT_FALSE(l.labor.auftragNehmen());
+
+  l.labor.alleSeitenPlanen();
+  l.labor.sofortAusfuehren();
+  EXPECT_FALSE(l.alle().kompression.rechnet);
+  EXPECT_EQ(l.alle().kompression.arithmetischZurueck, "ABBA");
+  ASSERT_TRUE(l.alle().gedaechtnis.bild);
+  EXPECT_FALSE(l.alle().gedaechtnis.rechnet);
+
+  ASSERT_FALSE(l.labor.nachricht().nachricht("BAAB"));
+  l.labor.sofortAusfuehren();
+  EXPECT_TRUE(l.alle().kompression.rechnet);  // not in front: not computed again
+}
+
 // A pasted message too long for the pane: the model keeps it out of the pane and says so.
 TEST(GrafikSitzung, ALongMessageStaysOutOfThePane) {
   Labor l(verteilung({{"A", ".5"}, {"B", "1"}}));
   l.click(Ctl::Huffmann);
-  ASSERT_FALSE(l.labor.nachricht(std::string(grafik::kHoechstensImFeld + 1, 'A')));
+  ASSERT_FALSE(l.labor.nachricht().nachricht(std::string(grafik::kHoechstensImFeld + 1, 'A')));
   l.labor.sofortAusfuehren();
   const grafik::Nachrichtseite& n = l.m().nachricht;
   EXPECT_TRUE(n.nachricht.empty());
@@ -241,7 +247,7 @@ TEST(GrafikSitzung, TermOfACertainSymbolIsPlusZero) {
 // in bits is bound by H + ld 3 / k: (.9, .1) at k = 1 gives 1.585 > H + 1.
 TEST(GrafikSitzung, TernaryBoundIsHPlusLd3OverK) {
   Labor l(verteilung({{"a", ".9"}, {"b", "1"}}));
-  const grafik::Erweiterungsseite& e = l.m(true).erweiterung;
+  const grafik::Erweiterungsseite& e = l.alle().erweiterung;
   ASSERT_EQ(e.k.size(), 8u);
   const double h = e.entropie;
   const double ternaer = e.kurven.at(5).werte.at(0);
@@ -259,7 +265,7 @@ TEST(GrafikSitzung, TernaryBoundIsHPlusLd3OverK) {
 // Regression: legend and table named the codes by their commands ("Lange_Baum").
 TEST(GrafikSitzung, CodesNamedInWords) {
   Labor l(verteilung({{"a", ".9"}, {"b", "1"}}));
-  const grafik::Erweiterungsseite& e = l.m(true).erweiterung;
+  const grafik::Erweiterungsseite& e = l.alle().erweiterung;
   for (const erweiterung::Code& c : erweiterung::kCodes) {
     if (c.name == "Fano") continue;  // a command named by its word
     for (const std::string& n : e.legende) EXPECT_NE(n, c.name);
@@ -291,9 +297,9 @@ TEST(GrafikSitzung, ExtensionFiguresOncePerList) {
 // "Erweiterung k" enters the extension through the entry way, once.
 TEST(GrafikSitzung, ExtensionEnteredThroughTheEntryWay) {
   Labor l(verteilung({{"a", ".9"}, {"b", "1"}}));
-  ASSERT_FALSE(l.labor.kWaehlen(3));
+  ASSERT_FALSE(l.labor.erweiterung().kWaehlen(3));
   EXPECT_EQ(l.m().erweiterung.kWahl, 3);
-  ASSERT_FALSE(l.labor.erweitern());
+  ASSERT_FALSE(l.labor.erweiterung().erweitern());
   EXPECT_EQ(l.eingaben, 1);
   EXPECT_EQ(l.s().Letzter, 7);
   // The list of 8 symbols allows k = 2 only: the chosen k follows.
@@ -340,48 +346,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnungsfall{"step without code",
                                    kZwei,
                                    {},
-                                   [](auto& g) { return g.schrittVor(); },
+                                   [](auto& g) { return g.codebaum().schrittVor(); },
                                    "no current code"},
                     Ablehnungsfall{"message without code",
                                    kZwei,
                                    {},
-                                   [](auto& g) { return g.nachricht("ab"); },
+                                   [](auto& g) { return g.nachricht().nachricht("ab"); },
                                    "no current code"},
                     Ablehnungsfall{"step back at 0",
                                    kZwei,
                                    {Ctl::Huffmann},
-                                   [](auto& g) { return g.schrittZurueck(); },
+                                   [](auto& g) { return g.codebaum().schrittZurueck(); },
                                    "already at step 0",
-                                   [](auto& g) { (void)g.schritt(0); }},
+                                   [](auto& g) { (void)g.codebaum().schritt(0); }},
                     Ablehnungsfall{"all at the last step",
                                    kZwei,
                                    {Ctl::Huffmann},
-                                   [](auto& g) { return g.alleSchritte(); },
+                                   [](auto& g) { return g.codebaum().alleSchritte(); },
                                    "already at the last step"},
                     Ablehnungsfall{"step beyond the last",
                                    kZwei,
                                    {Ctl::Huffmann},
-                                   [](auto& g) { return g.schritt(2); },
+                                   [](auto& g) { return g.codebaum().schritt(2); },
                                    "N out of range 0 to 1"},
                     Ablehnungsfall{"negative step",
                                    kZwei,
                                    {Ctl::Huffmann},
-                                   [](auto& g) { return g.schritt(-1); },
+                                   [](auto& g) { return g.codebaum().schritt(-1); },
                                    "N out of range 0 to 1"},
                     Ablehnungsfall{"read step without digits",
                                    kZwei,
                                    {Ctl::Huffmann},
-                                   [](auto& g) { return g.leseschritt(1); },
+                                   [](auto& g) { return g.nachricht().leseschritt(1); },
                                    "no digits read"},
                     Ablehnungsfall{"k too large",
                                    kZwei,
                                    {},
-                                   [](auto& g) { return g.kWaehlen(9); },
+                                   [](auto& g) { return g.erweiterung().kWaehlen(9); },
                                    "K out of range 2 to 8"},
                     Ablehnungsfall{"one symbol",
                                    verteilung({{"a", "1"}}),
                                    {},
-                                   [](auto& g) { return g.erweitern(); },
+                                   [](auto& g) { return g.erweiterung().erweitern(); },
                                    "a list of 1 symbols has no extension of at most 256 symbols"},
                     Ablehnungsfall{"table before Beenden",
                                    "",

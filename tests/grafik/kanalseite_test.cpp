@@ -77,8 +77,8 @@ TEST_F(KanalLabor, FiguresOnlyWhenLookedAt) {
   ASSERT_FALSE(kanal().vorgabe(kanal::Art::Bec, 2, 0.25));
   ASSERT_FALSE(labor.seite(grafik::Seite::Verteilung));
   EXPECT_FALSE(labor.modell().kanal.berechnet);
-  EXPECT_TRUE(labor.modell(/*mitErweiterung=*/true).kanal.berechnet);
-  EXPECT_NEAR(labor.modell(true).kanal.bild->kapazitaet.c, 0.75, 1e-9);
+  EXPECT_TRUE(labor.alleSeiten().kanal.berechnet);
+  EXPECT_NEAR(labor.alleSeiten().kanal.bild->kapazitaet.c, 0.75, 1e-9);
 }
 
 // The capacity-achieving input of Z(0.5), (0.6, 0.4), becomes the list through the entry
@@ -223,7 +223,7 @@ TEST_F(KanalLabor, TakingOverNeedsTheMenuGrafik) {
 TEST_F(KanalLabor, MessageSentAndReadBack) {
   liste(verteilung({{"a", ".5"}, {"b", ".25"}, {"c", "1"}}));
   f.click(Ctl::Huffmann);
-  ASSERT_FALSE(labor.nachricht("abcabc"));
+  ASSERT_FALSE(labor.nachricht().nachricht("abcabc"));
   ASSERT_FALSE(kanal().sendung(kanal::kHamming74, 0, 1));
   {
     const kanal::Uebertragungsbild& u = *k().sendung;

@@ -38,7 +38,7 @@ struct Labor : Fenster {
 
 TEST(Kompressionsauftrag, PageWaitsForItsJobThenShowsTheFigures) {
   Labor l;
-  ASSERT_FALSE(l.labor.nachricht("ABAC"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABAC"));
   // Another page in front: no job is handed out.
   EXPECT_FALSE(l.nehmen());
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
@@ -61,10 +61,10 @@ TEST(Kompressionsauftrag, PageWaitsForItsJobThenShowsTheFigures) {
 TEST(Kompressionsauftrag, ResultOfASupersededJobIsIgnored) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
-  ASSERT_FALSE(l.labor.nachricht("AAAA"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("AAAA"));
   std::optional<grafik::Auftrag> alt = l.nehmen();
   ASSERT_TRUE(alt);
-  ASSERT_FALSE(l.labor.nachricht("ABBA"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABBA"));
   std::optional<grafik::Auftrag> neu = l.nehmen();
   ASSERT_TRUE(neu);
   alt->ausfuehren()();
@@ -77,10 +77,10 @@ TEST(Kompressionsauftrag, ResultOfASupersededJobIsIgnored) {
 TEST(Kompressionsauftrag, StoppedJobIsIgnoredUntilTheMessageChanges) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
-  ASSERT_FALSE(l.labor.nachricht("ABC"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABC"));
   std::optional<grafik::Auftrag> a = l.nehmen();
   ASSERT_TRUE(a);
-  ASSERT_FALSE(l.labor.kompressionAbbrechen());
+  ASSERT_FALSE(l.labor.kompression().abbrechen());
   // The job sees its stop flag and returns early; its result is dropped either way.
   a->ausfuehren()();
   EXPECT_FALSE(l.k().rechnet);
@@ -88,7 +88,7 @@ TEST(Kompressionsauftrag, StoppedJobIsIgnoredUntilTheMessageChanges) {
   EXPECT_EQ(l.k().stand, "Abgebrochen.");
   EXPECT_TRUE(l.k().zeilen.empty());
   EXPECT_FALSE(l.nehmen());  // not started again by itself
-  ASSERT_FALSE(l.labor.nachricht("CAB"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("CAB"));
   std::optional<grafik::Auftrag> b = l.nehmen();
   ASSERT_TRUE(b);
   b->ausfuehren()();
@@ -99,27 +99,27 @@ TEST(Kompressionsauftrag, StoppedJobIsIgnoredUntilTheMessageChanges) {
 TEST(Kompressionsauftrag, StoppedBeforeItWasTakenIsNotHandedOut) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
-  ASSERT_FALSE(l.labor.nachricht("ABC"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("ABC"));
   (void)l.k();
-  ASSERT_FALSE(l.labor.kompressionAbbrechen());
+  ASSERT_FALSE(l.labor.kompression().abbrechen());
   EXPECT_FALSE(l.nehmen());
 }
 
 TEST(Kompressionsauftrag, AbbrechenRefusedWithoutAJob) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Kompression));
-  ASSERT_FALSE(l.labor.nachricht("AB"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("AB"));
   // Before the page asked for its figures, and after they came.
-  EXPECT_EQ(l.labor.kompressionAbbrechen(), "nothing is being computed");
+  EXPECT_EQ(l.labor.kompression().abbrechen(), "nothing is being computed");
   std::optional<grafik::Auftrag> a = l.nehmen();
   ASSERT_TRUE(a);
   a->ausfuehren()();
-  EXPECT_EQ(l.labor.kompressionAbbrechen(), "nothing is being computed");
+  EXPECT_EQ(l.labor.kompression().abbrechen(), "nothing is being computed");
   // And a second time once stopped.
-  ASSERT_FALSE(l.labor.nachricht("BA"));
+  ASSERT_FALSE(l.labor.nachricht().nachricht("BA"));
   (void)l.k();
-  ASSERT_FALSE(l.labor.kompressionAbbrechen());
-  EXPECT_EQ(l.labor.kompressionAbbrechen(), "nothing is being computed");
+  ASSERT_FALSE(l.labor.kompression().abbrechen());
+  EXPECT_EQ(l.labor.kompression().abbrechen(), "nothing is being computed");
 }
 
 TEST(Kompressionsauftrag, StoppedComputationReturnsEarly) {

@@ -82,24 +82,24 @@ class GrafikParitaetTest : public QObject {
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::mouseClick(w.codebaum()->knopfZurueck(), Qt::LeftButton);
          },
-         [](KopflosesLabor& h) { (void)h.labor.schrittZurueck(); }},
+         [](KopflosesLabor& h) { (void)h.labor.codebaum().schrittZurueck(); }},
         {"step back again",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::mouseClick(w.codebaum()->knopfZurueck(), Qt::LeftButton);
          },
-         [](KopflosesLabor& h) { (void)h.labor.schrittZurueck(); }},
+         [](KopflosesLabor& h) { (void)h.labor.codebaum().schrittZurueck(); }},
         {"step on",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::mouseClick(w.codebaum()->knopfVor(), Qt::LeftButton);
          },
-         [](KopflosesLabor& h) { (void)h.labor.schrittVor(); }},
+         [](KopflosesLabor& h) { (void)h.labor.codebaum().schrittVor(); }},
         seite(S::Nachricht),
         {"message",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::keyClicks(w.nachricht()->eingabe(), QStringLiteral("ABDAx"));
            QTRY_VERIFY(!w.nachricht()->arbeitet());  // typing paused, message coded
          },
-         [](KopflosesLabor& h) { (void)h.labor.nachricht("ABDAx"); }},
+         [](KopflosesLabor& h) { (void)h.labor.nachricht().nachricht("ABDAx"); }},
         {"digits with a wrong digit",
          [](QtFenster&, qt::GrafikFenster& w) {
            const std::string z = w.modell().nachricht.ziffern.substr(0, 3) + "2";
@@ -107,17 +107,18 @@ class GrafikParitaetTest : public QObject {
            QTest::mouseClick(w.nachricht()->knopfDecodieren(), Qt::LeftButton);
          },
          [](KopflosesLabor& h) {
-           (void)h.labor.decodieren(h.labor.modell().nachricht.ziffern.substr(0, 3) + "2");
+           (void)h.labor.nachricht().decodieren(h.labor.modell().nachricht.ziffern.substr(0, 3) +
+                                                "2");
          }},
         {"read step",
          [](QtFenster&, qt::GrafikFenster& w) { w.nachricht()->schritte()->setCurrentRow(0); },
-         [](KopflosesLabor& h) { (void)h.labor.leseschritt(1); }},
+         [](KopflosesLabor& h) { (void)h.labor.nachricht().leseschritt(1); }},
         seite(S::Codebaum),
         {"all steps",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::mouseClick(w.codebaum()->knopfAlle(), Qt::LeftButton);
          },
-         [](KopflosesLabor& h) { (void)h.labor.alleSchritte(); }},
+         [](KopflosesLabor& h) { (void)h.labor.codebaum().alleSchritte(); }},
         {"Aus Text",
          [](QtFenster&, qt::GrafikFenster& w) {
            qt::AusTextDialog& d = w.ausText();
@@ -142,12 +143,12 @@ class GrafikParitaetTest : public QObject {
          },
          [](KopflosesLabor& h) { h.annehmen("a\t.9\r\nb\t1\r\n"); }},
         {"k = 3", [](QtFenster&, qt::GrafikFenster& w) { w.erweiterung()->kWahl()->setValue(3); },
-         [](KopflosesLabor& h) { (void)h.labor.kWaehlen(3); }},
+         [](KopflosesLabor& h) { (void)h.labor.erweiterung().kWaehlen(3); }},
         {"Erweiterung k",
          [](QtFenster&, qt::GrafikFenster& w) {
            QTest::mouseClick(w.erweiterung()->knopfErweitern(), Qt::LeftButton);
          },
-         [](KopflosesLabor& h) { (void)h.labor.erweitern(); }},
+         [](KopflosesLabor& h) { (void)h.labor.erweiterung().erweitern(); }},
         {"Fano", [](QtFenster& q, qt::GrafikFenster&) { q.klick(Ctl::Fano); },
          [](KopflosesLabor& h) { h.click(Ctl::Fano); }},
     };
@@ -159,8 +160,8 @@ class GrafikParitaetTest : public QObject {
       k.labor.sofortAusfuehren();
       // The window shows what the model says.
       QVERIFY2(g.modell() == anschluss.labor().modell(), s.was);
-      const grafik::Labormodell& qt = anschluss.labor().modell(true);
-      const grafik::Labormodell& ohne = k.labor.modell(true);
+      const grafik::Labormodell& qt = anschluss.labor().alleSeiten();
+      const grafik::Labormodell& ohne = k.labor.alleSeiten();
       QVERIFY2(qt.seite == ohne.seite, s.was);
       QVERIFY2(qt.verteilung == ohne.verteilung, s.was);
       QVERIFY2(qt.codebaum == ohne.codebaum, s.was);

@@ -130,7 +130,7 @@ class KanalseiteTest : public QObject {
     QVERIFY(m.annehmen("a\t0.5\r\nb\t0.25\r\nc\t0.25\r\n"));
     QVERIFY(m.f.klick(Ctl::Huffmann));
     QVERIFY(m.oeffnen());
-    m.g().befehl([&] { return m.anschluss.labor().nachricht("abcabcabcabc"); });
+    m.g().befehl([&] { return m.anschluss.labor().nachricht().nachricht("abcabcabcabc"); });
     m.k().code()->setCurrentIndex(0);
     emit m.k().code()->activated(0);
     // No channel yet: the page says so instead of sending through one of its own.

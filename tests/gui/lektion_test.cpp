@@ -44,6 +44,14 @@ namespace {
 using qt::Arbeitsfenster;
 
 // A click on a label or the trigger of a menu entry, as the user gives it.
+// Every page of a lab with its figures, its jobs run at once, as the driver answers
+// `grafik`.
+const grafik::Labormodell& alleSeiten(grafik::GrafikSitzung& labor) {
+  labor.alleSeitenPlanen();
+  labor.sofortAusfuehren();
+  return labor.alleSeiten();
+}
+
 bool klick(Arbeitsfenster& a, Ctl c) {
   if (QAction* act = a.fenster.action(c)) {
     const auto eltern = steuerelement(c).parent;
@@ -151,16 +159,13 @@ class LektionTest : public QObject {
       const auto f1 = imFenster.zeile(z, i + 1);
       const auto f2 = kopflos.zeile(z, i + 1);
       QVERIFY2(!f1 && !f2, z.c_str());
-      w.grafik.labor().sofortAusfuehren();
-      kopflos.labor()->sofortAusfuehren();
-      QVERIFY2(w.grafik.labor().modell(true) == kopflos.labor()->modell(true), z.c_str());
+      QVERIFY2(alleSeiten(w.grafik.labor()) == alleSeiten(*kopflos.labor()), z.c_str());
       const QString u = unterschied(w.view, *kopflos.view(), kopflos.view(), &w.view);
       QVERIFY2(u.isEmpty(), qPrintable(QString::fromStdString(z) + ": " + u));
     }
     // And both where the user left the lesson.
     a.grafik.labor().sofortRechnen(true);
-    a.grafik.labor().sofortAusfuehren();
-    QVERIFY(w.grafik.labor().modell(true) == a.grafik.labor().modell(true));
+    QVERIFY(alleSeiten(w.grafik.labor()) == alleSeiten(a.grafik.labor()));
     QCOMPARE(unterschied(w.view, a.view), QString());
 
     exportiert(a, ordner);
@@ -331,7 +336,7 @@ class LektionTest : public QObject {
     const auto k = csvLesen(kanal);
     QVERIFY(k.size() >= 2);
     QVERIFY(k[0] == (std::vector<std::string>{"Größe", "Wert", "Hinweis"}));
-    const kanal::Kanalbild& bild = *a.grafik.labor().modell(true).kanal.bild;
+    const kanal::Kanalbild& bild = *a.grafik.labor().alleSeiten().kanal.bild;
     const double h = -(0.11 * std::log2(0.11) + 0.89 * std::log2(0.89));
     const std::map<std::string, double> richtig{{"H(X)", 1},   {"H(Y)", 1},   {"H(X,Y)", 1 + h},
                                                 {"H(X|Y)", h}, {"H(Y|X)", h}, {"I(X;Y)", 1 - h},
@@ -353,7 +358,7 @@ class LektionTest : public QObject {
     const QString gedaechtnis = ordner.filePath(QStringLiteral("gedaechtnis.csv"));
     QCOMPARE(qt::tabelleSchreiben(a, QStringLiteral("Gedächtnis"), gedaechtnis), QString());
     const auto g = csvLesen(gedaechtnis);
-    const gedaechtnis::Gedaechtnisbild& gb = *a.grafik.labor().modell(true).gedaechtnis.bild;
+    const gedaechtnis::Gedaechtnisbild& gb = *a.grafik.labor().alleSeiten().gedaechtnis.bild;
     std::vector<std::vector<std::string>> gezeigt{gb.spalten};
     gezeigt.insert(gezeigt.end(), gb.zellen.begin(), gb.zellen.end());
     QVERIFY(g == gezeigt);
@@ -425,7 +430,7 @@ class LektionTest : public QObject {
 
     const QString csv = ordner.filePath(QStringLiteral("erweiterung.csv"));
     QCOMPARE(qt::tabelleSchreiben(a, QStringLiteral("Erweiterung"), csv), QString());
-    const grafik::Erweiterungsseite& e = a.grafik.labor().modell(true).erweiterung;
+    const grafik::Erweiterungsseite& e = a.grafik.labor().alleSeiten().erweiterung;
     std::vector<std::vector<std::string>> erwartet{e.spalten};
     erwartet.insert(erwartet.end(), e.zeilen.begin(), e.zeilen.end());
     QVERIFY(csvLesen(csv) == erwartet);

@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     }
     if (art == "--kompression") {
       el::grafik::GrafikSitzung& labor = grafik.labor();
-      g.befehl([&] { return labor.nachricht("hallo hallo hallo welt, hallo welt"); });
+      g.befehl([&] { return labor.nachricht().nachricht("hallo hallo hallo welt, hallo welt"); });
       g.resize(1600, 1000);
       // Computed in a worker: wait for the figures.
       QElapsedTimer uhr;
@@ -217,13 +217,13 @@ int main(int argc, char** argv) {
     if (art == "--kanal") {
       el::grafik::GrafikSitzung& labor = grafik.labor();
       g.befehl([&] { return labor.kanal().vorgabe(el::kanal::Art::Bsc, 2, 0.11); });
-      g.befehl([&] { return labor.nachricht(kNachricht); });
+      g.befehl([&] { return labor.nachricht().nachricht(kNachricht); });
       g.befehl([&] { return labor.kanal().sendung(el::kanal::kHamming74, 3); });
       g.resize(1000, 760);
     }
     if (seite) {
       el::grafik::GrafikSitzung& labor = grafik.labor();
-      g.befehl([&] { return labor.nachricht(kNachricht); });
+      g.befehl([&] { return labor.nachricht().nachricht(kNachricht); });
       g.befehl([&] { return labor.seite(*seite); });
       g.seiten()->setCurrentIndex(static_cast<int>(*seite));
       g.resize(1100, 760);
