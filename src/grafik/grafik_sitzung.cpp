@@ -19,11 +19,9 @@ std::optional<Seite> seiteNachName(std::string_view name) {
   return std::nullopt;
 }
 
-GrafikSitzung::GrafikSitzung(const Sitzung& s,
-                             const std::optional<codierung::Schrittprotokoll>& code,
+GrafikSitzung::GrafikSitzung(const Sitzung& s, const std::optional<Schrittprotokoll>& code,
                              std::function<bool()> erreichbar)
-    : umfeld_(s, code, std::move(erreichbar)),
-      sitzung_(s) {
+    : umfeld_(s, code, std::move(erreichbar)), sitzung_(s) {
   // The page "Gedächtnis" starts on its own sample until "Aus Text" counts a text.
   quellStand_ = ausText_.modell().tabellenStand;
 }
@@ -57,8 +55,7 @@ Ablehnung GrafikSitzung::kanalUebernehmen() {
 
 Kanalseite GrafikSitzung::kanalseite() {
   umfeld_.bild();
-  return kanal_.seite(umfeld_.liste(), nachricht_.text(),
-                      !erreichbar() && umfeld_.hatEingabeweg());
+  return kanal_.seite(umfeld_.liste(), nachricht_.text(), !erreichbar() && umfeld_.hatEingabeweg());
 }
 
 Ablehnung GrafikSitzung::bildKopieren() const {

@@ -4,7 +4,7 @@
 
 namespace el::grafik {
 
-Laborumfeld::Laborumfeld(const Sitzung& s, const std::optional<codierung::Schrittprotokoll>& code,
+Laborumfeld::Laborumfeld(const Sitzung& s, const std::optional<Schrittprotokoll>& code,
                          std::function<bool()> erreichbar)
     : sitzung_(s), code_(code), erreichbar_(std::move(erreichbar)) {}
 

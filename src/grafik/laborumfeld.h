@@ -28,7 +28,7 @@ class Laborumfeld {
  public:
   // `s` and `code` (the main window's state and the record of its current code) must
   // outlive this; `erreichbar` tells whether the menu "Grafik" is shown.
-  Laborumfeld(const Sitzung& s, const std::optional<codierung::Schrittprotokoll>& code,
+  Laborumfeld(const Sitzung& s, const std::optional<Schrittprotokoll>& code,
               std::function<bool()> erreichbar);
 
   const Sitzung& sitzung() const { return sitzung_; }
@@ -58,7 +58,7 @@ class Laborumfeld {
 
  private:
   const Sitzung& sitzung_;
-  const std::optional<codierung::Schrittprotokoll>& code_;
+  const std::optional<Schrittprotokoll>& code_;
   std::function<bool()> erreichbar_;
   Eingabeweg eingeben_;
   std::size_t zeilenGrenze_ = std::size_t{64} << 20;

@@ -24,6 +24,7 @@
 #include "qt/grafik_anschluss.h"
 #include "qt/grafik_fenster.h"
 #include "qt/kanal_seite.h"
+#include "qt/kontrast.h"
 
 namespace el::test {
 namespace {
@@ -55,16 +56,9 @@ struct MitKanal {
 
 const std::string kZwei = "a\t0.5\r\nb\t0.5\r\n";
 
-double kontrast(const QColor& a, const QColor& b) {
-  const auto leucht = [](const QColor& c) {
-    const auto kanal = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
-  };
-  const double la = leucht(a), lb = leucht(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using qt::kMindestKontrast;
+using qt::kMindestKontrastGrafik;
+using qt::kontrast;
 
 class KanalseiteTest : public QObject {
   Q_OBJECT
@@ -222,17 +216,17 @@ class KanalseiteTest : public QObject {
     const QColor grund = c->backgroundBrush().color();
     QCOMPARE(grund, dunkel.color(QPalette::Base));
     for (QAbstractAxis* a : c->axes()) {
-      QVERIFY2(kontrast(a->labelsColor(), grund) >= 4.5, "axis labels");
-      QVERIFY2(kontrast(a->titleBrush().color(), grund) >= 4.5, "axis title");
+      QVERIFY2(kontrast(a->labelsColor(), grund) >= kMindestKontrast, "axis labels");
+      QVERIFY2(kontrast(a->titleBrush().color(), grund) >= kMindestKontrast, "axis title");
     }
-    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= 4.5);
+    QVERIFY(kontrast(c->legend()->labelColor(), grund) >= kMindestKontrast);
     auto* linie = qobject_cast<QLineSeries*>(c->series().front());
-    QVERIFY(kontrast(linie->pen().color(), grund) >= 3);
+    QVERIFY(kontrast(linie->pen().color(), grund) >= kMindestKontrastGrafik);
     m.k().matrixEingabe()->setPlainText(QStringLiteral("0.5\t0.4\n"));
     QTest::mouseClick(m.k().knopfMatrix(), Qt::LeftButton);
     QVERIFY(!m.k().matrixFehler()->text().isEmpty());
     QVERIFY(kontrast(m.k().matrixFehler()->palette().color(QPalette::WindowText),
-                     dunkel.color(QPalette::Window)) >= 4.5);
+                     dunkel.color(QPalette::Window)) >= kMindestKontrast);
     // The diagram's texts: its picture holds light pixels on the dark ground.
     QImage bild = m.g().bild();
     QVERIFY(!bild.isNull());
