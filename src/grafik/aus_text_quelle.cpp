@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "grafik/sha256.h"
@@ -195,38 +196,48 @@ vontext::Optionen AusTextQuelle::optionen() const {
   return o;
 }
 
-bool AusTextQuelle::probeWaehlen(int index) {
-  if (liestDatei_ || index < 0 || index > static_cast<int>(vontext::proben().size())) return false;
+namespace {
+
+constexpr const char* kLiestDatei = "a file is being read";
+
+}  // namespace
+
+Ablehnung AusTextQuelle::probeWaehlen(int index) {
+  if (liestDatei_) return kLiestDatei;
+  if (index < 0 || index > static_cast<int>(vontext::proben().size()))
+    return "there is no sample " + std::to_string(index);
   probe_ = index;
   art_ = index == 0 ? Art::Text : Art::Probe;
   neuZaehlen();
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::textSetzen(std::string text) {
-  if (liestDatei_) return false;
+Ablehnung AusTextQuelle::textSetzen(std::string text) {
+  if (liestDatei_) return kLiestDatei;
   // Only a change of the text makes it the source (the pane emptied for a file is none).
-  if (text == text_) return true;
+  if (text == text_) return std::nullopt;
   text_ = std::move(text);
   textImFeld_ = true;
   art_ = Art::Text;
   probe_ = 0;
   neuZaehlen();
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::einfuegen(std::string text) {
-  if (liestDatei_ || text.size() <= kHoechstensImFeld) return false;
+Ablehnung AusTextQuelle::einfuegen(std::string text) {
+  if (liestDatei_) return kLiestDatei;
+  if (text.size() <= kHoechstensImFeld) return "the text fits into the pane";
   text_ = std::move(text);
   textImFeld_ = false;
   art_ = Art::Text;
   probe_ = 0;
   neuZaehlen();
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::dateiLesen(const std::string& pfad) {
-  if (liestDatei_ || pfad.empty()) return false;
+Ablehnung AusTextQuelle::dateiLesen(const std::string& pfad) {
+  if (liestDatei_) return kLiestDatei;
+  if (pfad.empty()) return "the path is empty";
   pfad_ = pfad;
   dateiName_ = dateiname(pfad);
   art_ = Art::Datei;
@@ -234,35 +245,40 @@ bool AusTextQuelle::dateiLesen(const std::string& pfad) {
   text_.clear();
   textImFeld_ = true;
   neuZaehlen();
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::einheitWaehlen(int index) {
-  if (liestDatei_ || art_ == Art::Probe || index < 0 ||
-      index >= static_cast<int>(vontext::einheiten().size())) {
-    return false;
-  }
+Ablehnung AusTextQuelle::einheitWaehlen(int index) {
+  if (liestDatei_) return kLiestDatei;
+  if (art_ == Art::Probe) return "a sample has no kind of symbol";
+  if (index < 0 || index >= static_cast<int>(vontext::einheiten().size()))
+    return "there is no kind of symbol " + std::to_string(index);
   if (index != einheit_) {
     einheit_ = index;
     neuZaehlen();
   }
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::schalterSetzen(std::size_t index, bool an) {
+Ablehnung AusTextQuelle::schalterSetzen(std::size_t index, bool an) {
+  if (index >= schalter_.size()) return "there is no option " + std::to_string(index);
+  if (liestDatei_) return kLiestDatei;
   const AusTextModell m = modell();
-  if (index >= schalter_.size() || !m.schalter[index].aktiv) return false;
+  if (!m.schalter[index].aktiv) {
+    return "option " + std::string(vontext::schalter()[index].name) +
+           " is greyed (a sample, or words)";
+  }
   if (schalter_[index] != an) {
     schalter_[index] = an;
     neuZaehlen();
   }
-  return true;
+  return std::nullopt;
 }
 
-bool AusTextQuelle::abbrechen() {
-  if (!liestDatei_) return false;
+Ablehnung AusTextQuelle::abbrechen() {
+  if (!liestDatei_) return "no file is being read";
   if (steuerung_) steuerung_->stopp = true;
-  return true;
+  return std::nullopt;
 }
 
 void AusTextQuelle::anhalten() {

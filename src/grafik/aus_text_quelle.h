@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "grafik/ablehnung.h"
 #include "grafik/hintergrund.h"
 #include "grafik/textdatei.h"
 #include "vontext/haeufigkeiten.h"
@@ -84,16 +85,16 @@ class AusTextQuelle {
   AusTextQuelle(const AusTextQuelle&) = delete;
   AusTextQuelle& operator=(const AusTextQuelle&) = delete;
 
-  // Commands. Each returns false (and changes nothing) when it cannot act now.
-  bool probeWaehlen(int index);  // 0: "(eigener Text)"
-  bool textSetzen(std::string text);
-  // A paste: false when it is short enough for the pane (the front-end inserts it and
+  // Commands. Each returns why it cannot act now (and then changes nothing), else nothing.
+  Ablehnung probeWaehlen(int index);  // 0: "(eigener Text)"
+  Ablehnung textSetzen(std::string text);
+  // A paste: refused when it is short enough for the pane (the front-end inserts it and
   // sends the whole text with textSetzen); a longer one replaces the text at once.
-  bool einfuegen(std::string text);
-  bool dateiLesen(const std::string& pfad);
-  bool einheitWaehlen(int index);
-  bool schalterSetzen(std::size_t index, bool an);
-  bool abbrechen();
+  Ablehnung einfuegen(std::string text);
+  Ablehnung dateiLesen(const std::string& pfad);
+  Ablehnung einheitWaehlen(int index);
+  Ablehnung schalterSetzen(std::size_t index, bool an);
+  Ablehnung abbrechen();
   // Tells whatever job runs to stop, the dialog closing or the program ending.
   void anhalten();
   // The entry lines of the table on "Übernehmen", or nothing when it is greyed.

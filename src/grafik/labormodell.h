@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gedaechtnis/gedaechtnisbild.h"
+#include "grafik/ablehnung.h"
 #include "grafik/aus_text_quelle.h"
 #include "grafik/modell.h"
 #include "kanal/kanal.h"
@@ -34,9 +35,6 @@ inline constexpr std::array<Seite, 7> kSeiten{
     Seite::Kompression, Seite::Gedaechtnis, Seite::Kanal};
 inline constexpr std::array<std::string_view, 7> kSeitenNamen{
     "Verteilung", "Codebaum", "Erweiterung", "Nachricht", "Kompression", "Gedächtnis", "Kanal"};
-
-// Empty when a command ran, else why it was refused (as the driver prints it).
-using Ablehnung = std::optional<std::string>;
 
 // The page's name as its tab shows it.
 std::string_view seitenName(Seite s);

@@ -11,14 +11,12 @@
 #include <string>
 
 #include "coding/schrittprotokoll.h"
+#include "grafik/ablehnung.h"
 #include "grafik/modell.h"
 #include "nachricht/wortliste.h"
 #include "state/sitzung.h"
 
 namespace el::grafik {
-
-// Empty when the command ran, else why it was refused (as the driver prints it).
-using Ablehnung = std::optional<std::string>;
 
 // Where an entry of the lab goes: the lines into the input pane and the acceptance, run
 // as the main window's own events by the session's owner.

@@ -52,7 +52,7 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   text_ = feld;
   // A paste too long for the pane goes to the source only.
   feld->beiEinfuegen([this](const QString& t) {
-    if (!quelle_.einfuegen(t.toStdString())) return false;
+    if (quelle_.einfuegen(t.toStdString())) return false;  // the pane takes it
     tippPause_->stop();
     {
       const QSignalBlocker b(text_);
@@ -147,16 +147,16 @@ AusTextDialog::AusTextDialog(grafik::AusTextQuelle& quelle, QWidget* parent)
   });
   for (std::size_t i = 0; i < schalter_.size(); ++i) {
     connect(schalter_[i], &QCheckBox::toggled, this, [this, i](bool an) {
-      if (quelle_.schalterSetzen(i, an)) melden(lektion::optionZeile(i, an));
+      if (!quelle_.schalterSetzen(i, an)) melden(lektion::optionZeile(i, an));
       starten();
     });
   }
   connect(einheit_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (quelle_.einheitWaehlen(i)) melden(lektion::symbolZeile(i));
+    if (!quelle_.einheitWaehlen(i)) melden(lektion::symbolZeile(i));
     starten();
   });
   connect(probe_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (quelle_.probeWaehlen(i)) melden(lektion::probeZeile(i));
+    if (!quelle_.probeWaehlen(i)) melden(lektion::probeZeile(i));
     starten();
   });
   connect(datei_, &QPushButton::clicked, this, [this] {

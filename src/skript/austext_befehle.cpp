@@ -57,10 +57,10 @@ Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view 
                                  bool nurMitPruefsumme) {
   grafik::AusTextQuelle& quelle = labor.ausText();
   const auto [was, rest] = wortUndRest(args);
-  const bool belegt = quelle.modell().liest;  // never in the driver: jobs end at once
+  grafik::Ablehnung a;
   if (was == "probe") {
     if (rest == "eigener") {
-      quelle.probeWaehlen(0);
+      a = quelle.probeWaehlen(0);
     } else {
       const std::optional<std::string> name = jsonText(rest);
       if (!name) return abgelehnt("NAME is not one JSON string literal (or the word eigener)");
@@ -72,12 +72,12 @@ Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view 
         for (const vontext::Probe& x : p) namen.push_back(Json(x.name).dump());
         return abgelehnt("NAME is none of " + namenListe(namen));
       }
-      quelle.probeWaehlen(static_cast<int>(i + 1));
+      a = quelle.probeWaehlen(static_cast<int>(i + 1));
     }
   } else if (was == "text") {
     std::optional<std::string> text = jsonText(rest);
     if (!text) return abgelehnt("TEXT is not one JSON string literal");
-    quelle.textSetzen(std::move(*text));
+    a = quelle.textSetzen(std::move(*text));
   } else if (was == "datei") {
     // PATH, optionally followed by `sha256 HEX`: the file must still be the one recorded.
     const auto [literal, nachher] = literalUndRest(rest);
@@ -101,7 +101,7 @@ Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view 
                          " changed since it was recorded (SHA-256 differs)");
       }
     }
-    quelle.dateiLesen(*pfad);
+    a = quelle.dateiLesen(*pfad);
   } else if (was == "symbol") {
     const std::optional<std::size_t> e = vontext::einheitIndex(rest);
     if (!e) {
@@ -109,8 +109,7 @@ Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view 
       for (const vontext::Einheitwahl& x : vontext::einheiten()) namen.emplace_back(x.name);
       return abgelehnt("KIND is none of " + namenListe(namen));
     }
-    if (!quelle.einheitWaehlen(static_cast<int>(*e)))
-      return abgelehnt("a sample has no kind of symbol");
+    a = quelle.einheitWaehlen(static_cast<int>(*e));
   } else if (was == "option") {
     const auto [name, wert] = wortUndRest(rest);
     const std::optional<std::size_t> s = vontext::schalterIndex(name);
@@ -120,19 +119,17 @@ Befehlsantwort ausTextAusfuehren(grafik::GrafikSitzung& labor, std::string_view 
       return abgelehnt("NAME is none of " + namenListe(namen));
     }
     if (wert != "an" && wert != "aus") return abgelehnt("usage: austext option NAME an|aus");
-    if (!quelle.schalterSetzen(*s, wert == "an")) {
-      return abgelehnt("option " + std::string(name) + " is greyed (a sample, or words)");
-    }
+    a = quelle.schalterSetzen(*s, wert == "an");
   } else if (was == "abbrechen") {
     if (!rest.empty()) return abgelehnt("abbrechen takes no arguments");
-    if (!belegt) return abgelehnt("no file is being read");
-    quelle.abbrechen();
+    a = quelle.abbrechen();
   } else if (was == "uebernehmen") {
     if (!rest.empty()) return abgelehnt("uebernehmen takes no arguments");
-    if (grafik::Ablehnung a = labor.ausTextUebernehmen()) return abgelehnt(*a);
+    a = labor.ausTextUebernehmen();
   } else {
     return abgelehnt(kNutzung);
   }
+  if (a) return abgelehnt(*a);
   labor.sofortAusfuehren();
   return {};
 }

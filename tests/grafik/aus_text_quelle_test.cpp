@@ -72,7 +72,7 @@ class OptionNachDatei : public MitDatei, public testing::WithParamInterface<Nach
 
 TEST_P(OptionNachDatei, CountsTheFileAgain) {
   AusTextQuelle q;
-  ASSERT_TRUE(q.dateiLesen(datei("absatz.txt", "Abba")));
+  ASSERT_EQ(q.dateiLesen(datei("absatz.txt", "Abba")), std::nullopt);
   q.sofortAusfuehren();
   ASSERT_EQ(kurz(q.modell()), "b:2 A:1 a:1");
   GetParam().aendern(q);
@@ -140,8 +140,8 @@ TEST(AusTextQuelle, TypingMakesTheTextTheSourceAndAStaleResultIsDropped) {
 // A paste too long for the pane becomes the text without it; typing replaces it.
 TEST(AusTextQuelle, LongPasteIsCountedWithoutThePane) {
   AusTextQuelle q;
-  EXPECT_FALSE(q.einfuegen("kurz"));  // the pane takes it
-  EXPECT_TRUE(q.einfuegen(std::string(kHoechstensImFeld + 1, 'a')));
+  EXPECT_EQ(q.einfuegen("kurz"), "the text fits into the pane");
+  EXPECT_EQ(q.einfuegen(std::string(kHoechstensImFeld + 1, 'a')), std::nullopt);
   EXPECT_NE(q.modell().textStattFeld.find("zu lang"), std::string::npos);
   q.sofortAusfuehren();
   EXPECT_EQ(kurz(q.modell()), "a:" + std::to_string(kHoechstensImFeld + 1));
@@ -168,11 +168,13 @@ TEST(AusTextQuelle, OptionsGreyedForASampleAndForWords) {
   q.einheitWaehlen(einheit("woerter"));
   EXPECT_FALSE(q.modell().schalter[schalter("buchstaben")].aktiv);
   EXPECT_TRUE(q.modell().schalter[schalter("klein")].aktiv);
-  EXPECT_FALSE(q.schalterSetzen(schalter("leerzeichen"), false));
+  EXPECT_EQ(q.schalterSetzen(schalter("leerzeichen"), false),
+            "option leerzeichen is greyed (a sample, or words)");
   q.probeWaehlen(1);
   EXPECT_FALSE(q.modell().einheitAktiv);
-  EXPECT_FALSE(q.einheitWaehlen(0));
-  EXPECT_FALSE(q.schalterSetzen(schalter("klein"), true));
+  EXPECT_EQ(q.einheitWaehlen(0), "a sample has no kind of symbol");
+  EXPECT_EQ(q.schalterSetzen(schalter("klein"), true),
+            "option klein is greyed (a sample, or words)");
 }
 
 TEST_F(Quelle, InvalidUtf8IsNamed) {
@@ -208,7 +210,7 @@ TEST_P(StueckGrenze, CharacterAcrossTheBoundaryIsNoFault) {
   std::string inhalt(kStueckGroesse - g.davor, 'a');
   inhalt += g.zeichen + "bc";
   AusTextQuelle q;
-  ASSERT_TRUE(q.dateiLesen(datei("grenze.txt", inhalt)));
+  ASSERT_EQ(q.dateiLesen(datei("grenze.txt", inhalt)), std::nullopt);
   q.sofortAusfuehren();
   const AusTextModell m = q.modell();
   if (g.ungueltig == 0) {
@@ -243,7 +245,7 @@ TEST_P(NichtLesbar, SaysWhy) {
   AusTextQuelle q;
   q.textSetzen("abc");
   q.sofortAusfuehren();
-  ASSERT_TRUE(q.dateiLesen(GetParam().pfad));
+  ASSERT_EQ(q.dateiLesen(GetParam().pfad), std::nullopt);
   q.sofortAusfuehren();
   const AusTextModell m = q.modell();
   EXPECT_NE(m.fehler.find("kann nicht gelesen werden"), std::string::npos) << m.fehler;
@@ -282,7 +284,7 @@ TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
   const std::string pfad = (ordner_ / "fifo").string();
   ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
   AusTextQuelle q;
-  ASSERT_TRUE(q.dateiLesen(pfad));
+  ASSERT_EQ(q.dateiLesen(pfad), std::nullopt);
   std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   auto lauf = std::async(std::launch::async, [&a] { return a->ausfuehren(); });
@@ -293,9 +295,15 @@ TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
   EXPECT_TRUE(q.modell().liest);
   EXPECT_TRUE(q.modell().abbrechenAktiv);
   EXPECT_FALSE(q.modell().bedienbar);
-  EXPECT_FALSE(q.textSetzen("x"));
+  // While it reads, every command but "Abbrechen" is refused.
+  EXPECT_EQ(q.textSetzen("x"), "a file is being read");
+  EXPECT_EQ(q.einfuegen(std::string(kHoechstensImFeld + 1, 'x')), "a file is being read");
+  EXPECT_EQ(q.probeWaehlen(1), "a file is being read");
+  EXPECT_EQ(q.einheitWaehlen(0), "a file is being read");
+  EXPECT_EQ(q.schalterSetzen(schalter("klein"), true), "a file is being read");
+  EXPECT_EQ(q.dateiLesen(pfad), "a file is being read");
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(q.abbrechen());
+  ASSERT_EQ(q.abbrechen(), std::nullopt);
   ASSERT_EQ(lauf.wait_for(std::chrono::milliseconds(500)), std::future_status::ready);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   lauf.get()();
@@ -303,6 +311,7 @@ TEST_F(Quelle, SilentFifoIsStoppedAtOnce) {
   EXPECT_EQ(kurz(q.modell()), "a:1 b:1");
   EXPECT_NE(q.modell().summe.find("fifo (abgebrochen)"), std::string::npos) << q.modell().summe;
   EXPECT_TRUE(q.modell().bedienbar);
+  EXPECT_EQ(q.abbrechen(), "no file is being read");
 }
 
 // A FIFO is read until its writer closes it.
@@ -366,7 +375,7 @@ class DateiHash : public MitDatei, public testing::WithParamInterface<Gehasht> {
 TEST_P(DateiHash, TheReadingJobHashesTheFile) {
   const std::string pfad = datei("t.txt", GetParam().inhalt);
   AusTextQuelle q;
-  ASSERT_TRUE(q.dateiLesen(pfad));
+  ASSERT_EQ(q.dateiLesen(pfad), std::nullopt);
   std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   a->ausfuehren()();
@@ -389,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A read stopped part-way has seen only part of the file: no hash.
 TEST_F(Quelle, StoppedReadHasNoHash) {
   AusTextQuelle q;
-  ASSERT_TRUE(q.dateiLesen(datei("t.txt", std::string(3 * kStueckGroesse, 'y'))));
+  ASSERT_EQ(q.dateiLesen(datei("t.txt", std::string(3 * kStueckGroesse, 'y'))), std::nullopt);
   std::optional<Auftrag> a = q.auftragNehmen();
   ASSERT_TRUE(a);
   q.abbrechen();

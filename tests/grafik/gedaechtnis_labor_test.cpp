@@ -132,15 +132,15 @@ TEST(GedaechtnisLabor, FollowsTheTextOfAusText) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
   grafik::AusTextQuelle& q = l.labor.ausText();
-  ASSERT_TRUE(q.schalterSetzen(0, true));  // case folded
-  ASSERT_TRUE(q.schalterSetzen(1, true));  // letters only
-  ASSERT_TRUE(q.textSetzen("Abab abab ABAB"));
+  ASSERT_EQ(q.schalterSetzen(0, true), std::nullopt);  // case folded
+  ASSERT_EQ(q.schalterSetzen(1, true), std::nullopt);  // letters only
+  ASSERT_EQ(q.textSetzen("Abab abab ABAB"), std::nullopt);
   q.sofortAusfuehren();
   l.rechnen();
   EXPECT_EQ(l.g().quelle, "eigener Text");
   ASSERT_TRUE(l.g().bild);
-  EXPECT_EQ(l.g().bild->symbole, 3u);  // a, b and the blank
-  ASSERT_TRUE(q.probeWaehlen(2));      // the English letters
+  EXPECT_EQ(l.g().bild->symbole, 3u);          // a, b and the blank
+  ASSERT_EQ(q.probeWaehlen(2), std::nullopt);  // the English letters
   q.sofortAusfuehren();
   l.rechnen();
   EXPECT_EQ(l.g().quelle, "Beispiel: " + gedaechtnis::beispieltexte().at(1).name);
@@ -157,7 +157,7 @@ TEST(GedaechtnisLabor, CountsTheFileReadInAusText) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
   grafik::AusTextQuelle& q = l.labor.ausText();
-  ASSERT_TRUE(q.dateiLesen(pfad.string()));
+  ASSERT_EQ(q.dateiLesen(pfad.string()), std::nullopt);
   q.sofortAusfuehren();
   l.rechnen();
   EXPECT_EQ(l.g().hinweis, "");
@@ -165,7 +165,7 @@ TEST(GedaechtnisLabor, CountsTheFileReadInAusText) {
   ASSERT_TRUE(l.g().bild);
   EXPECT_EQ(l.g().bild->symbole, 5u);  // A, B, a, b and the blank
   std::ofstream(pfad, std::ios::binary) << "xyz xyz";
-  ASSERT_TRUE(q.dateiLesen(pfad.string()));
+  ASSERT_EQ(q.dateiLesen(pfad.string()), std::nullopt);
   q.sofortAusfuehren();
   l.rechnen();
   ASSERT_TRUE(l.g().bild);
