@@ -47,8 +47,9 @@ std::string artText(const vontext::Art& art) {
   return t;
 }
 
-GedaechtnisLabor::GedaechtnisLabor()
-    : art_{vontext::Einheit::Zeichen,
+GedaechtnisLabor::GedaechtnisLabor(Laborumfeld& u)
+    : umfeld_(u),
+      art_{vontext::Einheit::Zeichen,
            vontext::Optionen{.klein = true, .nurBuchstaben = true, .leerzeichen = true}},
       steuerung_(std::make_shared<Lesesteuerung>()) {
   const gedaechtnis::Beispieltext& b = gedaechtnis::beispieltexte().front();
@@ -203,24 +204,35 @@ void GedaechtnisLabor::sofortAusfuehren() {
   while (std::optional<Auftrag> a = auftragNehmen()) a->ausfuehren()();
 }
 
-std::optional<std::string> GedaechtnisLabor::abbrechen() {
+Ablehnung GedaechtnisLabor::abbrechen() {
+  if (Ablehnung a = umfeld_.erreichbar()) return a;
   if (!rechnet()) return "nothing is being computed";
+  stoppen();
+  return std::nullopt;
+}
+
+void GedaechtnisLabor::anhalten() {
+  if (rechnet()) stoppen();
+}
+
+void GedaechtnisLabor::stoppen() {
   steuerung_->stopp = true;
   ++nummer_;  // a late result is ignored
   faellig_ = laeuft_ = false;
   abgebrochen_ = true;
   phase_ = Phase::Fertig;
-  return std::nullopt;
 }
 
-std::optional<std::string> GedaechtnisLabor::gezaehlt() const {
+Ablehnung GedaechtnisLabor::naeherungBereit() {
+  if (Ablehnung a = umfeld_.erreichbar()) return a;
+  if (sofort_) sofortAusfuehren();
   if (!auswertung_) return "the text is not counted yet";
   if (auswertung_->zaehler().laenge() == 0) return "the text holds no symbol";
   return std::nullopt;
 }
 
-std::optional<std::string> GedaechtnisLabor::ordnung(long long k) {
-  if (auto a = gezaehlt()) return a;
+Ablehnung GedaechtnisLabor::ordnung(long long k) {
+  if (Ablehnung a = naeherungBereit()) return a;
   const int von = woerter(art_) ? 1 : 0;
   const int bis = woerter(art_) ? gedaechtnis::kHoechsteWortordnung : gedaechtnis::kHoechsteOrdnung;
   if (k < von || k > bis) {
@@ -230,8 +242,8 @@ std::optional<std::string> GedaechtnisLabor::ordnung(long long k) {
   return std::nullopt;
 }
 
-std::optional<std::string> GedaechtnisLabor::laenge(long long n) {
-  if (auto a = gezaehlt()) return a;
+Ablehnung GedaechtnisLabor::laenge(long long n) {
+  if (Ablehnung a = naeherungBereit()) return a;
   if (n < 1 || static_cast<std::uint64_t>(n) > kLaengsteSeitennaeherung) {
     return "LAENGE out of range 1 to " + std::to_string(kLaengsteSeitennaeherung);
   }
@@ -239,15 +251,15 @@ std::optional<std::string> GedaechtnisLabor::laenge(long long n) {
   return std::nullopt;
 }
 
-std::optional<std::string> GedaechtnisLabor::saat(long long s) {
-  if (auto a = gezaehlt()) return a;
+Ablehnung GedaechtnisLabor::saat(long long s) {
+  if (Ablehnung a = naeherungBereit()) return a;
   if (s < 0 || s > 0xFFFFFFFFLL) return "SAAT out of range 0 to 4294967295";
   wahl_.saat = static_cast<std::uint32_t>(s);
   return std::nullopt;
 }
 
-std::optional<std::string> GedaechtnisLabor::neuZiehen() {
-  if (auto a = gezaehlt()) return a;
+Ablehnung GedaechtnisLabor::neuZiehen() {
+  if (Ablehnung a = naeherungBereit()) return a;
   ++wahl_.saat;  // wraps at 2^32, as the seed's range does
   return std::nullopt;
 }

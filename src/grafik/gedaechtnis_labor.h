@@ -22,6 +22,7 @@
 #include "gedaechtnis/gedaechtnisbild.h"
 #include "grafik/hintergrund.h"
 #include "grafik/labormodell.h"
+#include "grafik/laborumfeld.h"
 #include "vontext/voreinstellungen.h"
 
 namespace el::grafik {
@@ -39,7 +40,7 @@ struct GedaechtnisErgebnis {
 class GedaechtnisLabor {
  public:
   // The source at start: the first built-in sample, letters with the blank as a symbol.
-  GedaechtnisLabor();
+  explicit GedaechtnisLabor(Laborumfeld& u);
   ~GedaechtnisLabor();
   GedaechtnisLabor(const GedaechtnisLabor&) = delete;
   GedaechtnisLabor& operator=(const GedaechtnisLabor&) = delete;
@@ -50,12 +51,18 @@ class GedaechtnisLabor {
   // A file as the source: read in pieces in the counting job; `name` as messages name it.
   void dateiSetzen(std::string pfad, const vontext::Art& art, std::string name);
 
-  // Commands: empty when they ran, else why not (English).
-  std::optional<std::string> ordnung(long long k);
-  std::optional<std::string> laenge(long long n);
-  std::optional<std::string> saat(long long s);
-  std::optional<std::string> neuZiehen();  // the next seed
-  std::optional<std::string> abbrechen();
+  // Commands: the approximation's order, length and seed, "Neu ziehen" (the next seed)
+  // and "Abbrechen" of the evaluation; each needs the window reachable.
+  Ablehnung ordnung(long long k);
+  Ablehnung laenge(long long n);
+  Ablehnung saat(long long s);
+  Ablehnung neuZiehen();
+  Ablehnung abbrechen();
+  // Stops whatever job runs, whatever the guards (the window closing).
+  void anhalten();
+  // The driver's way: the approximation's commands run the due jobs first, so they act on
+  // the text counted.
+  void sofortRechnen(bool sofort) { sofort_ = sofort; }
 
   // The job to run next, once; nothing when none is due. Its completion calls fertig().
   std::optional<Auftrag> auftragNehmen();
@@ -75,9 +82,14 @@ class GedaechtnisLabor {
 
  private:
   enum class Phase { Zaehlen, Komprimieren, Fertig };
-  std::optional<std::string> gezaehlt() const;
+  // Why the approximation cannot be changed now: the window unreachable, the text not
+  // counted or without a symbol. Runs the due jobs first in the driver's way.
+  Ablehnung naeherungBereit();
+  void stoppen();
   void neuerAuftrag();
 
+  Laborumfeld& umfeld_;
+  bool sofort_ = false;
   std::shared_ptr<const std::string> text_;
   std::string pfad_;    // a file instead of text_
   std::string fehler_;  // why the file could not be read

@@ -65,41 +65,6 @@ Ablehnung GrafikSitzung::bildKopieren() const {
   return std::nullopt;
 }
 
-Ablehnung GrafikSitzung::gedaechtnisQuelle(std::string text, const vontext::Art& art,
-                                           std::string name) {
-  gedaechtnis_.quelleSetzen(std::move(text), art, std::move(name));
-  return std::nullopt;
-}
-
-Ablehnung GrafikSitzung::naeherungsOrdnung(long long k) {
-  if (Ablehnung a = erreichbar()) return a;
-  if (sofort_) gedaechtnis_.sofortAusfuehren();
-  return gedaechtnis_.ordnung(k);
-}
-
-Ablehnung GrafikSitzung::naeherungsLaenge(long long n) {
-  if (Ablehnung a = erreichbar()) return a;
-  if (sofort_) gedaechtnis_.sofortAusfuehren();
-  return gedaechtnis_.laenge(n);
-}
-
-Ablehnung GrafikSitzung::naeherungsSaat(long long s) {
-  if (Ablehnung a = erreichbar()) return a;
-  if (sofort_) gedaechtnis_.sofortAusfuehren();
-  return gedaechtnis_.saat(s);
-}
-
-Ablehnung GrafikSitzung::neuZiehen() {
-  if (Ablehnung a = erreichbar()) return a;
-  if (sofort_) gedaechtnis_.sofortAusfuehren();
-  return gedaechtnis_.neuZiehen();
-}
-
-Ablehnung GrafikSitzung::gedaechtnisAbbrechen() {
-  if (Ablehnung a = erreichbar()) return a;
-  return gedaechtnis_.abbrechen();
-}
-
 void GrafikSitzung::quelleAbgleichen() {
   const std::uint64_t stand = ausText_.modell().tabellenStand;
   // The page evaluates what "Aus Text" counted, once it counted something; before, the
@@ -162,7 +127,7 @@ void GrafikSitzung::alleSeitenPlanen() {
 
 void GrafikSitzung::anhalten() {
   ausText_.anhalten();
-  (void)gedaechtnis_.abbrechen();
+  gedaechtnis_.anhalten();
   kompression_.anhalten();
 }
 

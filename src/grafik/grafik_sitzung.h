@@ -100,15 +100,9 @@ class GrafikSitzung {
   // "Übernehmen" of "Aus Text": the source's table through the entry way.
   Ablehnung ausTextUebernehmen();
 
-  // The page "Gedächtnis": its source (set directly; the page otherwise follows what "Aus
-  // Text" counted), the approximation's controls, "Neu ziehen" (the next seed) and
-  // "Abbrechen" of the evaluation; each but the source needs the window reachable.
-  Ablehnung gedaechtnisQuelle(std::string text, const vontext::Art& art, std::string name);
-  Ablehnung naeherungsOrdnung(long long k);
-  Ablehnung naeherungsLaenge(long long n);
-  Ablehnung naeherungsSaat(long long s);
-  Ablehnung neuZiehen();
-  Ablehnung gedaechtnisAbbrechen();
+  // The page "Gedächtnis": it follows what "Aus Text" counted (its source can also be set
+  // directly).
+  GedaechtnisLabor& gedaechtnis() { return gedaechtnis_; }
 
   // ---- jobs: one queue for the slow work of every page ----
   // The next due job, once; nothing when none is due. The message's coding comes first,
@@ -123,7 +117,7 @@ class GrafikSitzung {
   void alleSeitenPlanen();
   // The driver's way: the commands of "Gedächtnis" run its due jobs first, so they act on
   // the text counted.
-  void sofortRechnen(bool sofort) { sofort_ = sofort; }
+  void sofortRechnen(bool sofort) { gedaechtnis_.sofortRechnen(sofort); }
   // Tells every running job to stop, whatever the guards (the window closing).
   void anhalten();
 
@@ -156,14 +150,13 @@ class GrafikSitzung {
   const Sitzung& sitzung_;
   Seite seite_ = Seite::Verteilung;
   bool alleFaellig_ = false;
-  bool sofort_ = false;
   Labormodell modell_;
   CodebaumLabor codebaum_{umfeld_};
   NachrichtLabor nachricht_{umfeld_};
   ErweiterungLabor erweiterung_{umfeld_};
   KompressionLabor kompression_{umfeld_};
   KanalLabor kanal_{sitzung_};
-  GedaechtnisLabor gedaechtnis_;
+  GedaechtnisLabor gedaechtnis_{umfeld_};
   std::uint64_t quellStand_ = 0;  // the table of "Aus Text" the page last took its text from
   AusTextQuelle ausText_;
 };

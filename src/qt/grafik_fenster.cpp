@@ -151,19 +151,21 @@ GrafikFenster::GrafikFenster(grafik::GrafikSitzung& labor, QtWindow& haupt)
         [this, w, v] {
           switch (w) {
             case GedaechtnisSeite::Wahl::Ordnung:
-              return labor_.naeherungsOrdnung(v);
+              return labor_.gedaechtnis().ordnung(v);
             case GedaechtnisSeite::Wahl::Laenge:
-              return labor_.naeherungsLaenge(v);
+              return labor_.gedaechtnis().laenge(v);
             case GedaechtnisSeite::Wahl::Saat:
               break;
           }
-          return labor_.naeherungsSaat(v);
+          return labor_.gedaechtnis().saat(v);
         },
         lektion::gedaechtnisZeile(feld, v), std::string("gedaechtnisseite ") + feld);
   });
-  gedaechtnis_->beiNeuZiehen(
-      [this] { befehl([this] { return labor_.neuZiehen(); }, lektion::neuZiehenZeile()); });
-  gedaechtnis_->beiAbbrechen([this] { befehl([this] { return labor_.gedaechtnisAbbrechen(); }); });
+  gedaechtnis_->beiNeuZiehen([this] {
+    befehl([this] { return labor_.gedaechtnis().neuZiehen(); }, lektion::neuZiehenZeile());
+  });
+  gedaechtnis_->beiAbbrechen(
+      [this] { befehl([this] { return labor_.gedaechtnis().abbrechen(); }); });
   kompression_->beiAbbrechen(
       [this] { befehl([this] { return labor_.kompression().abbrechen(); }); });
   connect(kopieren_, &QPushButton::clicked, this, &GrafikFenster::bildKopieren);

@@ -308,15 +308,14 @@ class Sitzungslauf {
     const std::string_view was = w[1].text;
     grafik::Ablehnung a;
     if (w.size() == 2 && was == "neu") {
-      a = labor_.neuZiehen();
+      a = labor_.gedaechtnis().neuZiehen();
     } else if (w.size() == 2 && was == "abbrechen") {
-      a = labor_.gedaechtnisAbbrechen();
+      a = labor_.gedaechtnis().abbrechen();
     } else if (w.size() == 3 && (was == "ordnung" || was == "laenge" || was == "saat")) {
       const std::optional<long long> n = ganzeZahl(w[2].text);
       if (!n) return ablehnen("the value is not a whole number");
-      a = was == "ordnung"  ? labor_.naeherungsOrdnung(*n)
-          : was == "laenge" ? labor_.naeherungsLaenge(*n)
-                            : labor_.naeherungsSaat(*n);
+      grafik::GedaechtnisLabor& g = labor_.gedaechtnis();
+      a = was == "ordnung" ? g.ordnung(*n) : was == "laenge" ? g.laenge(*n) : g.saat(*n);
     } else {
       a = kGebrauch;
     }

@@ -83,7 +83,8 @@ TEST(GedaechtnisLabor, SampleCountedThenCompressedWhileThePageIsInFront) {
 TEST(GedaechtnisLabor, EnglishTextWithBlankGetsShannonsPointsFor27Symbols) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  l.labor.gedaechtnisQuelle(gedaechtnis::beispieltexte().at(1).text, kBuchstaben, "Englisch");
+  l.labor.gedaechtnis().quelleSetzen(gedaechtnis::beispieltexte().at(1).text, kBuchstaben,
+                                     "Englisch");
   l.rechnen();
   ASSERT_TRUE(l.g().bild);
   ASSERT_TRUE(l.g().bild->referenz);
@@ -95,19 +96,19 @@ TEST(GedaechtnisLabor, SameSeedSameTextNextSeedAnother) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
   l.rechnen();
-  ASSERT_FALSE(l.labor.naeherungsOrdnung(2));
-  ASSERT_FALSE(l.labor.naeherungsLaenge(80));
-  ASSERT_FALSE(l.labor.naeherungsSaat(7));
+  ASSERT_FALSE(l.labor.gedaechtnis().ordnung(2));
+  ASSERT_FALSE(l.labor.gedaechtnis().laenge(80));
+  ASSERT_FALSE(l.labor.gedaechtnis().saat(7));
   const std::string erster = l.g().naeherung;
   EXPECT_EQ(erster.size() >= 80u, true) << erster;
-  ASSERT_FALSE(l.labor.neuZiehen());
+  ASSERT_FALSE(l.labor.gedaechtnis().neuZiehen());
   EXPECT_EQ(l.g().wahl.saat, 8u);
   EXPECT_NE(l.g().naeherung, erster);
-  ASSERT_FALSE(l.labor.naeherungsSaat(7));
+  ASSERT_FALSE(l.labor.gedaechtnis().saat(7));
   EXPECT_EQ(l.g().naeherung, erster);
   // The same source again keeps the figures and the approximation.
-  l.labor.gedaechtnisQuelle(gedaechtnis::beispieltexte().front().text, kBuchstaben,
-                            "Beispiel: " + gedaechtnis::beispieltexte().front().name);
+  l.labor.gedaechtnis().quelleSetzen(gedaechtnis::beispieltexte().front().text, kBuchstaben,
+                                     "Beispiel: " + gedaechtnis::beispieltexte().front().name);
   EXPECT_FALSE(l.g().rechnet);
   EXPECT_EQ(l.g().naeherung, erster);
 }
@@ -116,13 +117,13 @@ TEST(GedaechtnisLabor, SameSeedSameTextNextSeedAnother) {
 TEST(GedaechtnisLabor, WordsBringTheOrderIntoTheirRange) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  l.labor.gedaechtnisQuelle("der hund und der hund und die katze", *vontext::artNachName("woerter"),
-                            "Wörter");
+  l.labor.gedaechtnis().quelleSetzen("der hund und der hund und die katze",
+                                     *vontext::artNachName("woerter"), "Wörter");
   l.rechnen();
   EXPECT_EQ(l.g().wahl.vonOrdnung, 1);
   EXPECT_EQ(l.g().wahl.bisOrdnung, 2);
   EXPECT_EQ(l.g().wahl.ordnung, 1);
-  EXPECT_EQ(l.labor.naeherungsOrdnung(0), "ORDNUNG out of range 1 to 2");
+  EXPECT_EQ(l.labor.gedaechtnis().ordnung(0), "ORDNUNG out of range 1 to 2");
   EXPECT_EQ(l.g().symbole, "Wörter");
 }
 
@@ -175,7 +176,8 @@ TEST(GedaechtnisLabor, CountsTheFileReadInAusText) {
 
 // A file gone by the time the page reads it: the page says why, not that the text is empty.
 TEST(GedaechtnisLabor, FileThatCannotBeReadSaysWhy) {
-  grafik::GedaechtnisLabor g;
+  Labor l;
+  grafik::GedaechtnisLabor& g = l.labor.gedaechtnis();
   g.dateiSetzen("/nonexistent/absatz.txt", kBuchstaben, "Datei absatz.txt");
   g.sofortAusfuehren();
   EXPECT_EQ(g.seite().hinweis,
@@ -188,7 +190,7 @@ TEST(GedaechtnisLabor, ResultOfASupersededJobIsIgnored) {
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
   auto alt = l.labor.auftragNehmen();
   ASSERT_TRUE(alt);
-  l.labor.gedaechtnisQuelle("abababab", kBuchstaben, "ab");
+  l.labor.gedaechtnis().quelleSetzen("abababab", kBuchstaben, "ab");
   alt->ausfuehren()();  // stopped, and too late
   EXPECT_FALSE(l.g().bild);
   EXPECT_TRUE(l.g().rechnet);
@@ -205,7 +207,7 @@ TEST(GedaechtnisLabor, CancelStopsTheJobAndKeepsWhatWasCounted) {
   auto komprimieren = l.labor.auftragNehmen();
   ASSERT_TRUE(komprimieren);
   EXPECT_TRUE(l.g().abbrechen);
-  ASSERT_FALSE(l.labor.gedaechtnisAbbrechen());
+  ASSERT_FALSE(l.labor.gedaechtnis().abbrechen());
   EXPECT_FALSE(l.g().rechnet);
   EXPECT_EQ(l.g().stand, "Abgebrochen: ohne die Kompressoren.");
   // The stopped job reports nothing, and is no longer the latest anyway.
@@ -213,18 +215,32 @@ TEST(GedaechtnisLabor, CancelStopsTheJobAndKeepsWhatWasCounted) {
   ASSERT_TRUE(l.g().bild);
   EXPECT_EQ(l.g().bild->vergleich.size(), 3u);
   EXPECT_TRUE(l.g().naehern);
-  EXPECT_EQ(l.labor.gedaechtnisAbbrechen(), "nothing is being computed");
+  EXPECT_EQ(l.labor.gedaechtnis().abbrechen(), "nothing is being computed");
+}
+
+// Closing the window stops the evaluation even where "Abbrechen" would be refused.
+TEST(GedaechtnisLabor, StoppingOnCloseIgnoresTheGuard) {
+  Labor l(false);
+  grafik::GedaechtnisLabor& g = l.labor.gedaechtnis();
+  std::optional<grafik::Auftrag> a = g.auftragNehmen();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(g.abbrechen(), "menu Grafik is hidden");
+  EXPECT_TRUE(g.rechnet());
+  l.labor.anhalten();
+  EXPECT_FALSE(g.rechnet());
+  a->ausfuehren()();  // stopped: reports nothing
+  EXPECT_FALSE(g.seite().bild);
 }
 
 TEST(GedaechtnisLabor, TextWithoutSymbolsSaysSoAndRunsNoCompressor) {
   Labor l;
   ASSERT_FALSE(l.labor.seite(grafik::Seite::Gedaechtnis));
-  l.labor.gedaechtnisQuelle("123 456 !?", kBuchstaben, "Ziffern");
+  l.labor.gedaechtnis().quelleSetzen("123 456 !?", kBuchstaben, "Ziffern");
   EXPECT_EQ(l.rechnen(), 1);
   EXPECT_EQ(l.g().hinweis, "Der Text enthält kein Symbol dieser Art.");
   EXPECT_FALSE(l.g().bild);
   EXPECT_FALSE(l.g().naehern);
-  EXPECT_EQ(l.labor.neuZiehen(), "the text holds no symbol");
+  EXPECT_EQ(l.labor.gedaechtnis().neuZiehen(), "the text holds no symbol");
 }
 
 // A job that runs out of memory ends with a message instead of ending the program:
@@ -242,13 +258,13 @@ TEST(GedaechtnisLabor, OutOfMemoryInAJobIsShownAndThePageGoesOn) {
         std::mt19937 z(5);
         std::string gross(17'000'000, 'a');  // 68 MB of symbol ids: above any arena
         for (char& c : gross) c = static_cast<char>('a' + z() % 26);
-        l.labor.gedaechtnisQuelle(std::move(gross), kBuchstaben, "gross");
+        l.labor.gedaechtnis().quelleSetzen(std::move(gross), kBuchstaben, "gross");
         if (!speicherBegrenzen(40 << 20)) ::_exit(2);
         l.rechnen();
         bool gut =
             !l.g().bild && l.g().hinweis == "Zu wenig Speicher für die Auswertung von gross.";
         std::fprintf(stderr, "hinweis: %s\n", l.g().hinweis.c_str());
-        l.labor.gedaechtnisQuelle("abab abab", kBuchstaben, "klein");
+        l.labor.gedaechtnis().quelleSetzen("abab abab", kBuchstaben, "klein");
         l.rechnen();
         // One page for every check: each modell() builds the page anew, so iterators
         // from two calls would belong to two copies of the table.
@@ -308,23 +324,26 @@ TEST_P(Ablehnungen, RefusedAndNothingChanges) {
 INSTANTIATE_TEST_SUITE_P(
     GedaechtnisLabor, Ablehnungen,
     testing::Values(
-        Ablehnung{"order below 0", true, [](auto& s) { return s.naeherungsOrdnung(-1); },
+        Ablehnung{"order below 0", true, [](auto& s) { return s.gedaechtnis().ordnung(-1); },
                   "ORDNUNG out of range 0 to 5"},
-        Ablehnung{"order above 5", true, [](auto& s) { return s.naeherungsOrdnung(6); },
+        Ablehnung{"order above 5", true, [](auto& s) { return s.gedaechtnis().ordnung(6); },
                   "ORDNUNG out of range 0 to 5"},
-        Ablehnung{"length 0", true, [](auto& s) { return s.naeherungsLaenge(0); },
+        Ablehnung{"length 0", true, [](auto& s) { return s.gedaechtnis().laenge(0); },
                   "LAENGE out of range 1 to 10000"},
         Ablehnung{"length above the page's", true,
-                  [](auto& s) { return s.naeherungsLaenge(10001); },
+                  [](auto& s) { return s.gedaechtnis().laenge(10001); },
                   "LAENGE out of range 1 to 10000"},
-        Ablehnung{"seed negative", true, [](auto& s) { return s.naeherungsSaat(-1); },
+        Ablehnung{"seed negative", true, [](auto& s) { return s.gedaechtnis().saat(-1); },
                   "SAAT out of range 0 to 4294967295"},
-        Ablehnung{"seed above 32 bits", true, [](auto& s) { return s.naeherungsSaat(1LL << 32); },
+        Ablehnung{"seed above 32 bits", true,
+                  [](auto& s) { return s.gedaechtnis().saat(1LL << 32); },
                   "SAAT out of range 0 to 4294967295"},
         Ablehnung{"cancel with nothing running", true,
-                  [](auto& s) { return s.gedaechtnisAbbrechen(); }, "nothing is being computed"},
-        Ablehnung{"new draw with menu hidden", false, [](auto& s) { return s.neuZiehen(); },
-                  "menu Grafik is hidden"}),
+                  [](auto& s) { return s.gedaechtnis().abbrechen(); }, "nothing is being computed"},
+        Ablehnung{"new draw with menu hidden", false,
+                  [](auto& s) { return s.gedaechtnis().neuZiehen(); }, "menu Grafik is hidden"},
+        Ablehnung{"cancel with menu hidden", false,
+                  [](auto& s) { return s.gedaechtnis().abbrechen(); }, "menu Grafik is hidden"}),
     NachName{});
 
 }  // namespace
