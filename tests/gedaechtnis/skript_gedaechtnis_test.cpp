@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/antworten.h"
+#include "support/sanitizer.h"
 #include "support/skript_lauf.h"
 #include "support/speichergrenze.h"
 #include "support/zeilenname.h"
@@ -96,6 +97,9 @@ std::string zufallsbuchstaben(std::size_t n) {
 class OhneSpeicher : public testing::TestWithParam<Speicherfall> {};
 
 TEST_P(OhneSpeicher, LineRefusedAndSessionGoesOn) {
+  // AddressSanitizer's own allocator ends the process when the address space is full,
+  // instead of failing the allocation: running out of memory is tested without it.
+  if (test::kMitSanitizern) GTEST_SKIP() << "out of memory ends a sanitized process";
   const Speicherfall& f = GetParam();
   const std::string kommando = f.befehl.substr(0, f.befehl.find(' '));
   // A fresh process: what earlier tests left in the allocator does not change what fits.

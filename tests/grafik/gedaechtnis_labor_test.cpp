@@ -18,6 +18,7 @@
 #include "gedaechtnis/beispieltexte.h"
 #include "grafik/grafik_sitzung.h"
 #include "support/fenster.h"
+#include "support/sanitizer.h"
 #include "support/speichergrenze.h"
 #include "support/zeilenname.h"
 
@@ -248,6 +249,9 @@ TEST(GedaechtnisLabor, TextWithoutSymbolsSaysSoAndRunsNoCompressor) {
 // compressors not fitting (xz's preset 9 alone needs hundreds of MB) leave the table and
 // say that only they are missing.
 TEST(GedaechtnisLabor, OutOfMemoryInAJobIsShownAndThePageGoesOn) {
+  // AddressSanitizer's own allocator ends the process when the address space is full,
+  // instead of failing the allocation: running out of memory is tested without it.
+  if (test::kMitSanitizern) GTEST_SKIP() << "out of memory ends a sanitized process";
   // A fresh process: what earlier tests left in the allocator does not change what fits.
   const std::string stil = testing::GTEST_FLAG(death_test_style);
   testing::GTEST_FLAG(death_test_style) = "threadsafe";
