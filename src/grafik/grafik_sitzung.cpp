@@ -108,11 +108,8 @@ std::optional<Auftrag> GrafikSitzung::auftragNehmen() {
   std::optional<Auftrag> a = nachricht_.auftragNehmen();
   if (!a) a = ausText_.auftragNehmen();
   if (!a && vorn(Seite::Gedaechtnis)) a = gedaechtnis_.auftragNehmen();
-  if (!a && vorn(Seite::Kompression)) {
-    // With the best F_N of the page Gedächtnis as it is now.
-    kompressionPlanen();
-    a = kompression_.auftragNehmen();
-  }
+  // planen() above made the page's job due with the best F_N of the page Gedächtnis as it is now.
+  if (!a && vorn(Seite::Kompression)) a = kompression_.auftragNehmen();
   if (!a) alleFaellig_ = false;  // every page's jobs have been handed out
   return a;
 }
